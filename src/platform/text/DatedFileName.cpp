@@ -1,0 +1,26 @@
+#include "platform/text/DatedFileName.h"
+
+#include "platform/base/Error.h"
+#include "platform/text/RegionalSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rot {
+
+QString datedExportFileName(const QString &folder, const QString &prefix, const QDate &serverDate)
+{
+    if (!QDir().mkpath(folder))
+        throw Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(QDir::toNativeSeparators(folder)));
+
+    const QString stem = folder + QDir::separator() + prefix + QLatin1Char('-')
+                         + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString extension = QStringLiteral(".txt");
+
+    QString name = stem + extension;
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = stem + QLatin1Char('_') + QString::number(n) + extension;
+    return name;
+}
+
+} // namespace rot

@@ -1,0 +1,72 @@
+#include "platform/text/ExportTextFile.h"
+
+#include "platform/base/Error.h"
+#include "platform/text/Windows1252.h"
+
+#include <QDir>
+
+namespace rot {
+
+namespace {
+constexpr qsizetype kBufferSize = 64 * 1024;
+}
+
+ExportTextFile::ExportTextFile(const QString &path)
+    : m_file(path)
+{
+    // Our own buffer does the batching; a second one inside QFile would only copy.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        fail(QStringLiteral("criar"));
+    m_buffer.reserve(kBufferSize + 1024);
+}
+
+ExportTextFile::~ExportTextFile()
+{
+    try {
+        close();
+    } catch (const Error &) {
+        // Destructors run while another error unwinds; that one is the one to report.
+    }
+}
+
+void ExportTextFile::writeLine(QStringView line)
+{
+    if (!m_file.isOpen())
+        throw Error(QStringLiteral("O arquivo \"%1\" já foi fechado.")
+                        .arg(QDir::toNativeSeparators(m_file.fileName())));
+    Windows1252::encodeAppend(line, m_buffer);
+    m_buffer.append("\r\n", 2);
+    if (m_buffer.size() >= kBufferSize)
+        flush();
+}
+
+void ExportTextFile::close()
+{
+    if (!m_file.isOpen())
+        return;
+    flush();
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        fail(QStringLiteral("fechar"));
+}
+
+void ExportTextFile::flush()
+{
+    if (m_buffer.isEmpty())
+        return;
+    const qint64 written = m_file.write(m_buffer);
+    const bool complete = written == m_buffer.size();
+    m_buffer.resize(0); // keeps the capacity for the next batch
+    if (!complete || !m_file.flush())
+        fail(QStringLiteral("gravar"));
+}
+
+void ExportTextFile::fail(const QString &action)
+{
+    const QString message = QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3")
+                                .arg(action, QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+    m_file.close();
+    throw Error(message);
+}
+
+} // namespace rot

@@ -1,0 +1,37 @@
+#include "platform/text/RegionalSettings.h"
+
+#include <QLocale>
+#include <optional>
+
+namespace rot {
+
+namespace {
+std::optional<RegionalSettings> &instance()
+{
+    static std::optional<RegionalSettings> settings;
+    return settings;
+}
+} // namespace
+
+RegionalSettings RegionalSettings::fromSystemLocale()
+{
+    const QLocale locale = QLocale::system();
+    RegionalSettings settings;
+    settings.decimalSeparator = locale.decimalPoint().at(0);
+    settings.thousandSeparator = locale.groupSeparator().isEmpty() ? QChar() : locale.groupSeparator().at(0);
+    return settings;
+}
+
+const RegionalSettings &RegionalSettings::current()
+{
+    if (!instance())
+        instance() = fromSystemLocale();
+    return *instance();
+}
+
+void RegionalSettings::replace(const RegionalSettings &settings)
+{
+    instance() = settings;
+}
+
+} // namespace rot

@@ -1,0 +1,3 @@
+// The host helpers are compiled into this test directly so it does not need
+// the whole host library.
+#include "host/text/TextoUtil.cpp"
