@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <vector>
+
+namespace rot::db {
+
+class Database;
+
+// Rows of an opened statement kept in memory with a cursor. Fields can be
+// edited and posted in memory only; views are told at once.
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSet(Database *database = nullptr, QObject *parent = nullptr);
+    ~DataSet() override;
+
+    bool isOpen() const { return m_open; }
+    virtual void close();
+
+    int fieldCount() const { return int(m_fieldNames.size()); }
+    const QStringList &fieldNames() const { return m_fieldNames; }
+    int fieldIndex(const QString &name) const; // -1 when missing; case ignored
+    int requireField(const QString &name) const; // throws when missing
+
+    int recordCount() const { return m_rowCount; }
+    const Value &value(int row, int column) const { return m_values[size_t(row) * m_fieldNames.size() + column]; }
+    const Value &value(int row, const QString &field) const { return value(row, requireField(field)); }
+    void setValue(int row, int column, const Value &value);
+
+    // Cursor.
+    int recNo() const { return m_cursor; }
+    void setRecNo(int row);
+    void first() { setRecNo(0); }
+    void next();
+    bool eof() const { return m_rowCount == 0 || m_cursor >= m_rowCount; }
+    const Value &field(const QString &name) const;
+    void setField(const QString &name, const Value &value);
+    // Moves the cursor to the first row whose fields equal the values.
+    bool locate(const QStringList &fields, const std::vector<Value> &values);
+
+signals:
+    void opened();
+    void closed();
+    void aboutToReset();
+    void reset();
+    void valueChanged(int row, int column);
+
+protected:
+    void load(QStringList fieldNames, std::vector<Value> values);
+    Database *database() const { return m_database; }
+
+private:
+    friend class Database;
+    void forgetDatabase() { m_database = nullptr; }
+    void requireCurrentRow() const;
+
+    Database *m_database;
+    bool m_open = false;
+    QStringList m_fieldNames;
+    QHash<QString, int> m_fieldIndex;
+    std::vector<Value> m_values; // row-major
+    int m_rowCount = 0;
+    int m_cursor = 0;
+};
+
+} // namespace rot::db

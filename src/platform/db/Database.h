@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/db/PgResult.h"
+#include "platform/db/Value.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace rot::db {
+
+class DataSet;
+
+// The named connection every query runs on. It either adopts a handle opened
+// by someone else (and never closes it) or logs in by itself from its
+// parameter list, then runs its after-connect hook. Auto-commit unless a
+// transaction is open.
+class Database : public QObject {
+    Q_OBJECT
+public:
+    explicit Database(const QString &name = QStringLiteral("Data_Base"), QObject *parent = nullptr);
+    ~Database() override;
+
+    const QString &name() const { return m_name; }
+
+    void adopt(PGconn *handle);
+    void detach();
+    bool isConnected() const { return m_handle != nullptr; }
+    bool ownsConnection() const { return m_ownsHandle; }
+    // The live handle; logs in by itself when nothing is attached.
+    PGconn *handle();
+
+    // Closes every data set opened on this connection, then the connection.
+    void close();
+
+    // "NAME=value" lines; can only be replaced while no connection is attached.
+    const QStringList &params() const { return m_params; }
+    void setParams(const QStringList &lines);
+    QString param(const QString &name) const;
+
+    void setAfterConnect(std::function<void(Database &)> hook) { m_afterConnect = std::move(hook); }
+
+    PgResult execute(const QByteArray &serverSql, const std::vector<Value> &params);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+private:
+    friend class DataSet;
+    void attach(DataSet *dataSet) { m_dataSets.push_back(dataSet); }
+    void detachDataSet(DataSet *dataSet);
+    void login();
+    void run(const char *command);
+
+    QString m_name;
+    PGconn *m_handle = nullptr;
+    bool m_ownsHandle = false;
+    QStringList m_params;
+    std::function<void(Database &)> m_afterConnect;
+    std::vector<DataSet *> m_dataSets;
+};
+
+// Rolls the transaction back unless it was committed.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Database &db) : m_db(db) { m_db.begin(); }
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard &) = delete;
+    TransactionGuard &operator=(const TransactionGuard &) = delete;
+    void commit();
+
+private:
+    Database &m_db;
+    bool m_done = false;
+};
+
+} // namespace rot::db

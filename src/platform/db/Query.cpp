@@ -1,0 +1,75 @@
+#include "platform/db/Query.h"
+
+#include "platform/base/Error.h"
+#include "platform/db/Database.h"
+#include "platform/db/ResultReader.h"
+
+namespace rot::db {
+
+Query::Query(Database &database, const QString &sql, QObject *parent)
+    : DataSet(&database, parent), m_database(database)
+{
+    setSql(sql);
+}
+
+void Query::setSql(const QString &sql)
+{
+    close();
+    m_sql = sql;
+    parse();
+}
+
+void Query::addLine(const QString &line)
+{
+    setSql(m_sql.isEmpty() ? line : m_sql + QLatin1Char('\n') + line);
+}
+
+void Query::parse()
+{
+    // Values already bound survive a new text that names the same parameters.
+    const QStringList oldNames = m_parsed.names;
+    const std::vector<Value> oldValues = m_params;
+    m_parsed = NamedSql::parse(m_sql);
+    m_params.assign(size_t(m_parsed.names.size()), Value());
+    for (int i = 0; i < oldNames.size(); ++i) {
+        const int index = m_parsed.indexOf(oldNames[i]);
+        if (index >= 0)
+            m_params[size_t(index)] = oldValues[size_t(i)];
+    }
+}
+
+int Query::paramIndex(const QString &name) const
+{
+    const int index = m_parsed.indexOf(name);
+    if (index < 0)
+        throw Error(QStringLiteral("%1: Parameter '%2' not found").arg(objectName(), name));
+    return index;
+}
+
+void Query::setParam(const QString &name, const Value &value)
+{
+    m_params[size_t(paramIndex(name))] = value;
+}
+
+const Value &Query::param(const QString &name) const
+{
+    return m_params[size_t(paramIndex(name))];
+}
+
+void Query::open()
+{
+    close();
+    PgResult result = m_database.execute(m_parsed.serverSql, m_params);
+    ResultReader reader(result.get());
+    load(reader.fieldNames(), reader.values());
+}
+
+int Query::exec()
+{
+    close();
+    PgResult result = m_database.execute(m_parsed.serverSql, m_params);
+    const char *affected = PQcmdTuples(result.get());
+    return affected && *affected ? QByteArray(affected).toInt() : 0;
+}
+
+} // namespace rot::db

@@ -1,0 +1,194 @@
+#include "fixtures/TestDatabase.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/text/RegionalSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace rot;
+using rot::db::Query;
+using rot::db::Value;
+
+class DatabaseLayer : public testing::Test {
+protected:
+    test::TestDatabase db;
+};
+
+TEST_F(DatabaseLayer, NamedParametersBindOneValuePerNameWhateverTheCase)
+{
+    Query q(db.database(), QStringLiteral("select :Valor::numeric + :VALOR::numeric as dobro, :texto::text || '::' as t, ':valor' as literal"));
+    EXPECT_EQ(q.paramNames(), QStringList({"VALOR", "TEXTO"}));
+    q.setParam(QStringLiteral("valor"), 21);
+    q.setParam(QStringLiteral("TEXTO"), QStringLiteral("a'b"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("Dobro")).toDouble(), 42.0);
+    EXPECT_EQ(q.field(QStringLiteral("t")).toText(), QStringLiteral("a'b::"));
+    EXPECT_EQ(q.field(QStringLiteral("LITERAL")).toText(), QStringLiteral(":valor"));
+    EXPECT_THROW(q.setParam(QStringLiteral("nao_existe"), 1), Error);
+}
+
+TEST_F(DatabaseLayer, EveryValueKindRoundTrips)
+{
+    db.exec(QStringLiteral("create table kinds (n numeric(15,4), i integer, t varchar(40), d timestamp(0), b bytea)"));
+    const QByteArray blob("\x00\x01\xff' \\", 6);
+    const QDateTime moment(QDate(2024, 2, 29), QTime(23, 59, 58));
+    Query insert(db.database(), QStringLiteral("insert into kinds values (:n, :i, :t, :d, :b)"));
+    insert.setParam(QStringLiteral("n"), 1234.5678);
+    insert.setParam(QStringLiteral("i"), -7);
+    insert.setParam(QStringLiteral("t"), QStringLiteral("São Paulo – Açaí"));
+    insert.setParam(QStringLiteral("d"), moment);
+    insert.setParam(QStringLiteral("b"), Value::bytes(blob));
+    EXPECT_EQ(insert.exec(), 1);
+    Query nulls(db.database(), QStringLiteral("insert into kinds values (:n, :n, :n, :n, :n)"));
+    EXPECT_EQ(nulls.exec(), 1);
+
+    Query q(db.database(), QStringLiteral("select * from kinds order by n nulls last"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field(QStringLiteral("n")).kind(), Value::Kind::Number);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("n")).toDouble(), 1234.5678);
+    EXPECT_EQ(q.field(QStringLiteral("i")).toDouble(), -7.0);
+    EXPECT_EQ(q.field(QStringLiteral("t")).toText(), QStringLiteral("São Paulo – Açaí"));
+    EXPECT_EQ(q.field(QStringLiteral("d")).toDateTime(), moment);
+    EXPECT_EQ(q.field(QStringLiteral("b")).toBytes(), blob);
+    q.next();
+    for (const QString &field : q.fieldNames())
+        EXPECT_TRUE(q.field(field).isNull()) << field.toStdString();
+}
+
+TEST_F(DatabaseLayer, DateColumnsArriveWithoutTimeOfDay)
+{
+    Query q(db.database(), QStringLiteral("select date '2024-03-15' as d, timestamp '2024-03-15 14:20:00' as ts"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("d")).toText(), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(q.field(QStringLiteral("ts")).toText(), QStringLiteral("15/03/2024 14:20:00"));
+}
+
+TEST(ValueText, OrdinaryConversion)
+{
+    RegionalSettings::replace(RegionalSettings{QLatin1Char(','), QLatin1Char('.')});
+    const struct {
+        Value value;
+        const char *text;
+    } cases[] = {
+        {Value(), ""},
+        {Value(12.0), "12"},
+        {Value(-3), "-3"},
+        {Value(2.5), "2,5"},
+        {Value(0.1 + 0.2), "0,3"},
+        {Value(QStringLiteral("x")), "x"},
+        {Value(QDate(2024, 1, 5)), "05/01/2024"},
+        {Value(QDateTime(QDate(2024, 1, 5), QTime(8, 0, 1))), "05/01/2024 08:00:01"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.value.toText().toStdString(), c.text);
+}
+
+TEST_F(DatabaseLayer, FailedBlockInsideTransactionGuardRollsBack)
+{
+    db.exec(QStringLiteral("create table t (k integer primary key)"));
+    try {
+        db::TransactionGuard guard(db.database());
+        Query(db.database(), QStringLiteral("insert into t values (1)")).exec();
+        Query(db.database(), QStringLiteral("insert into t values (1)")).exec();
+        guard.commit();
+        FAIL() << "duplicate key accepted";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.sqlState(), QStringLiteral("23505"));
+    }
+    EXPECT_FALSE(db.database().inTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from t")), QStringLiteral("0"));
+}
+
+TEST_F(DatabaseLayer, CommitOfAFailedTransactionIsAnError)
+{
+    db.exec(QStringLiteral("create table t (k integer primary key)"));
+    db.database().begin();
+    EXPECT_THROW(Query(db.database(), QStringLiteral("select 1/0")).open(), db::DbError);
+    EXPECT_THROW(db.database().commit(), db::DbError);
+    EXPECT_FALSE(db.database().inTransaction());
+}
+
+TEST_F(DatabaseLayer, ServerMessageIsCarriedUnchanged)
+{
+    try {
+        Query(db.database(), QStringLiteral("select * from tabela_que_nao_existe")).open();
+        FAIL();
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("relation \"tabela_que_nao_existe\" does not exist"));
+    }
+}
+
+TEST_F(DatabaseLayer, AdoptedHandleOutlivesTheLayer)
+{
+    PGconn *own = db.connect();
+    {
+        db::Database other;
+        other.adopt(own);
+        Query q(other, QStringLiteral("select 1 as um"));
+        q.open();
+        other.close();
+        EXPECT_FALSE(q.isOpen());
+        EXPECT_FALSE(other.isConnected());
+    }
+    EXPECT_EQ(PQstatus(own), CONNECTION_OK);
+    EXPECT_EQ(test::scalarOn(own, QStringLiteral("select 2")), QStringLiteral("2"));
+    PQfinish(own);
+}
+
+TEST_F(DatabaseLayer, ClosingTheConnectionClosesEveryDataSetOnIt)
+{
+    Query a(db.database(), QStringLiteral("select 1 as x"));
+    Query b(db.database(), QStringLiteral("select 2 as x"));
+    a.open();
+    b.open();
+    int closedSignals = 0;
+    QObject::connect(&a, &db::DataSet::closed, [&] { ++closedSignals; });
+    db.database().close();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_FALSE(b.isOpen());
+    EXPECT_EQ(closedSignals, 1);
+    db.database().adopt(db.handle());
+}
+
+TEST_F(DatabaseLayer, ParametersCanOnlyBeReplacedWhileClosed)
+{
+    EXPECT_THROW(db.database().setParams({QStringLiteral("LANGUAGE=2")}), Error);
+    db.database().detach();
+    db.database().setParams({QStringLiteral("LANGUAGE=2"), QStringLiteral("USER NAME=x")});
+    EXPECT_EQ(db.database().param(QStringLiteral("user name")), QStringLiteral("x"));
+    EXPECT_EQ(db.database().param(QStringLiteral("PASSWORD")), QString());
+}
+
+TEST_F(DatabaseLayer, OwnLoginUsesTheParameterListAndRunsTheHook)
+{
+    db::Database own;
+    own.setParams({QStringLiteral("SERVER NAME=") + db.conninfo(), QStringLiteral("USER NAME=postgres")});
+    QStringList seen;
+    own.setAfterConnect([&](db::Database &d) {
+        Query q(d, QStringLiteral("select current_database() as banco"));
+        q.open();
+        seen << q.field(QStringLiteral("banco")).toText();
+    });
+    Query q(own, QStringLiteral("select 1 as x"));
+    q.open();
+    EXPECT_EQ(seen, QStringList{db.name()});
+    EXPECT_TRUE(own.ownsConnection());
+}
+
+TEST_F(DatabaseLayer, LocateAndEditInMemoryOnly)
+{
+    db.exec(QStringLiteral("create table p (k numeric, n varchar(10)); insert into p values (1,'a'),(2,'b'),(3,'c')"));
+    Query q(db.database(), QStringLiteral("select 0 as selecionado, k, n from p order by k"));
+    q.open();
+    std::vector<std::pair<int, int>> changes;
+    QObject::connect(&q, &db::DataSet::valueChanged, [&](int r, int c) { changes.emplace_back(r, c); });
+    ASSERT_TRUE(q.locate({QStringLiteral("K")}, {Value(2)}));
+    q.setField(QStringLiteral("SELECIONADO"), 1);
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_FALSE(q.locate({QStringLiteral("K")}, {Value(9)}));
+    EXPECT_THROW(q.field(QStringLiteral("nada")), Error);
+    q.open();
+    EXPECT_EQ(q.value(1, 0).toDouble(), 0.0);
+}
