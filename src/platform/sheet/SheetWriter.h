@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+namespace rot {
+
+// One workbook, written sheet by sheet and row by row: the cells of a sheet
+// arrive in ascending row order (a row's cells in any order), so that both
+// formats can stream rows out instead of holding the grid in memory.
+// Rows and columns are 0-based. Every failure throws rot::Error.
+class SheetWriter {
+public:
+    virtual ~SheetWriter() = default;
+
+    // Starts a new sheet; required before the first cell.
+    virtual void addSheet(const QString &name) = 0;
+    virtual void setColumnWidth(int column, double characters) = 0;
+    virtual void writeText(int row, int column, const QString &text) = 0;
+    // numberFormat like "#,##0.00"; empty for the general format.
+    // A value that is not finite leaves the cell empty.
+    virtual void writeNumber(int row, int column, double value, const QString &numberFormat = {}) = 0;
+    // Shown "dd/mm/yyyy", or "dd/mm/yyyy hh:mm:ss" when it has a time of day.
+    // An invalid date leaves the cell empty.
+    virtual void writeDate(int row, int column, const QDateTime &value) = 0;
+    // Writes the file; the writer takes no more cells afterwards.
+    virtual void save() = 0;
+};
+
+std::unique_ptr<SheetWriter> createXlsxWriter(const QString &path);
+std::unique_ptr<SheetWriter> createXlsWriter(const QString &path);
+
+} // namespace rot

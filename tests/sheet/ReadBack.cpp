@@ -1,0 +1,29 @@
+#include "sheet/ReadBack.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <stdexcept>
+
+QJsonObject readBack(const QString &path)
+{
+    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    const QString script = folder + (path.endsWith(QLatin1String(".xls")) ? "/read_xls.py" : "/read_xlsx.py");
+
+    // Debian's interpreter, where python3-xlrd and python3-openpyxl live.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PYTHONPATH"));
+    environment.remove(QStringLiteral("PYTHONHOME"));
+    QProcess reader;
+    reader.setProcessEnvironment(environment);
+    reader.start(QStringLiteral("/usr/bin/python3"), {script, path});
+    if (!reader.waitForFinished(180000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        throw std::runtime_error("reader failed on " + path.toStdString() + ": "
+                                 + reader.readAllStandardError().toStdString());
+
+    QJsonParseError error;
+    const QJsonDocument dump = QJsonDocument::fromJson(reader.readAllStandardOutput(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw std::runtime_error("reader output is not JSON: " + error.errorString().toStdString());
+    return dump.object();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <ostream>
+
+// Reads a written workbook back through an independent reader (xlrd for
+// .xls, openpyxl for .xlsx) and returns its dump:
+// {"sheets": [{"name", "widths": {column: characters}, "cells": [[row, column, kind, value, format]]}]}
+QJsonObject readBack(const QString &path);
+
+inline void PrintTo(const QJsonValue &value, std::ostream *out)
+{
+    *out << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+inline void PrintTo(const QJsonArray &value, std::ostream *out)
+{
+    *out << QJsonDocument(value).toJson(QJsonDocument::Compact).toStdString();
+}
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << text.toStdString();
+}
