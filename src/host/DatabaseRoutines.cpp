@@ -49,7 +49,7 @@ QString NomeEmpresa(db::Database &db, double codigoEmpresa)
 
 QString UsuarioBanco(db::Database &db)
 {
-    return scalar(db, QStringLiteral("select user \"USER\" from dual")).toText();
+    return scalar(db, QStringLiteral("select orvex.usuario() \"USER\" from dual")).toText();
 }
 
 int CodigoUsuarioBanco(db::Database &db)

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NamedSqlParse,
     testing::Values(
         NamedSqlCase{"select * from t where a = :A and b = :b", "select * from t where a = $1 and b = $2", {"A", "B"}},
-        NamedSqlCase{"where x = :Empresa or y = :EMPRESA", "where x = $1 or y = $1", {"EMPRESA"}},
+        NamedSqlCase{"where x = :Empresa or y = :EMPRESA", "where x = $1 or y = $2", {"EMPRESA"}},
         NamedSqlCase{"select :d::date, x::text", "select $1::date, x::text", {"D"}},
         NamedSqlCase{"select ':no' , \":nor\" from t where a=:yes", "select ':no' , \":nor\" from t where a=$1", {"YES"}},
         NamedSqlCase{"select 'it''s :no' , :p", "select 'it''s :no' , $1", {"P"}},

@@ -69,7 +69,8 @@ NamedSql NamedSql::parse(const QString &sql)
                 result.names.append(name);
                 index = result.names.size() - 1;
             }
-            out += QLatin1Char('$') + QString::number(index + 1);
+            result.positions.push_back(int(index));
+            out += QLatin1Char('$') + QString::number(result.positions.size());
             i = end;
             continue;
         }

@@ -56,10 +56,19 @@ const Value &Query::param(const QString &name) const
     return m_params[size_t(paramIndex(name))];
 }
 
+std::vector<Value> Query::positionalParams() const
+{
+    std::vector<Value> values;
+    values.reserve(m_parsed.positions.size());
+    for (int position : m_parsed.positions)
+        values.push_back(m_params[size_t(position)]);
+    return values;
+}
+
 void Query::open()
 {
     close();
-    PgResult result = m_database.execute(m_parsed.serverSql, m_params);
+    PgResult result = m_database.execute(m_parsed.serverSql, positionalParams());
     ResultReader reader(result.get());
     load(reader.fieldNames(), reader.values());
 }
@@ -67,7 +76,7 @@ void Query::open()
 int Query::exec()
 {
     close();
-    PgResult result = m_database.execute(m_parsed.serverSql, m_params);
+    PgResult result = m_database.execute(m_parsed.serverSql, positionalParams());
     const char *affected = PQcmdTuples(result.get());
     return affected && *affected ? QByteArray(affected).toInt() : 0;
 }

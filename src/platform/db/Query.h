@@ -30,6 +30,7 @@ public:
 
 private:
     int paramIndex(const QString &name) const;
+    std::vector<Value> positionalParams() const;
     void parse();
 
     Database &m_database;

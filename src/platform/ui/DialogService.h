@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace rot::ui {
+
+enum class MessageKind { Information, Warning, Error };
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;           // "Description (*.ext)|*.EXT|..." pairs, as the screens state them
+    QString defaultExtension; // appended when the typed name has none
+    QString initialFolder;
+};
+
+// Every message box, confirmation and file choice of the library goes through
+// here, so that a test can answer them from a script.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    virtual void message(MessageKind kind, const QString &text) = 0; // one OK button
+    virtual bool confirm(const QString &text) = 0;                   // Yes / No
+    virtual QString saveFileName(const FileDialogRequest &request) = 0; // empty when cancelled
+    virtual QString openFileName(const FileDialogRequest &request) = 0;
+
+    static DialogService &current();
+    // Installs a replacement; returns the previous one so it can be put back.
+    static std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
+};
+
+// Standard Qt message boxes and file dialogs.
+class WidgetDialogService : public DialogService {
+public:
+    void message(MessageKind kind, const QString &text) override;
+    bool confirm(const QString &text) override;
+    QString saveFileName(const FileDialogRequest &request) override;
+    QString openFileName(const FileDialogRequest &request) override;
+
+    // "A (*.a)|*.A|B (*.b)|*.B" as Qt writes filters.
+    static QString qtFilter(const QString &filter);
+};
+
+} // namespace rot::ui

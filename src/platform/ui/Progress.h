@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace rot::ui {
+
+// What long operations report to; the main screen's progress panel implements it.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void showProgress(int maximum, const QString &label) = 0; // panel shown, bar at 0
+    virtual void setPosition(int position) = 0;
+    virtual void setLabel(const QString &label) = 0;
+    virtual void hideProgress() = 0; // label cleared, panel hidden
+};
+
+} // namespace rot::ui
