@@ -24,6 +24,7 @@ struct SheetFormat {
 
 const SheetFormat kFormats[] = {
     {"xlsx", ".xlsx", &createXlsxWriter, 1048576, 16384},
+    {"xls", ".xls", &createXlsWriter, 65536, 256},
 };
 
 // One cell as written and as the readers dump it: [row, column, kind, value, format].
@@ -219,6 +220,51 @@ TEST_P(SheetWriterTest, FolderThatDoesNotExistFailsNamingThePath)
         EXPECT_TRUE(error.message().contains(missing)) << error.message().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("missing"))));
+}
+
+// Enough rows that the .xls string table runs over many CONTINUE records and
+// the file past the 109 FAT sectors the compound-file header can list.
+constexpr int kLargeRows = 24000;
+constexpr int kLargeColumns = 20;
+
+QJsonArray largeCell(int row, int column)
+{
+    static const QString cities[] = {QStringLiteral("São Paulo"), QStringLiteral("Curitiba"), QStringLiteral("Belém"),
+                                     QStringLiteral("Goiânia")};
+    switch (column) {
+    case 0:
+        return cell(row, column, "text", QStringLiteral("Pedido %1 — Açaí").arg(row));
+    case 1:
+        return cell(row, column, "text", QStringLiteral("Cliente %1, São Paulo").arg(row));
+    case 2:
+        return cell(row, column, "text", cities[row % 4]);
+    case 3:
+        return cell(row, column, "date", QDate(2024, 1, 1).addDays(row % 1000).startOfDay().toString(Qt::ISODate),
+                    "dd/mm/yyyy");
+    default:
+        return cell(row, column, "number", row * 100.0 + column + 0.25, "General");
+    }
+}
+
+// The .xlsx side streams through libxlsxwriter, whose size limits are its own.
+TEST(XlsWriterTest, LargeSheetReadsBackCellForCell)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xls"));
+    const auto writer = createXlsWriter(path);
+    writer->addSheet(QStringLiteral("Pedidos"));
+    for (int row = 0; row < kLargeRows; ++row)
+        for (int column = 0; column < kLargeColumns; ++column)
+            writeCell(*writer, largeCell(row, column));
+    writer->save();
+    ASSERT_GT(QFileInfo(path).size(), 109 * 128 * 512) << "too small to need DIFAT sectors";
+
+    const QJsonArray sheets = readBack(path)[QLatin1String("sheets")].toArray();
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonArray cells = sheets[0].toObject()[QLatin1String("cells")].toArray();
+    ASSERT_EQ(cells.size(), kLargeRows * kLargeColumns);
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        ASSERT_EQ(cells[i].toArray(), largeCell(int(i / kLargeColumns), int(i % kLargeColumns))) << "cell " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SheetWriterTest, testing::ValuesIn(kFormats),

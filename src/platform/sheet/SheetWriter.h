@@ -17,6 +17,7 @@ public:
     // Starts a new sheet; required before the first cell.
     virtual void addSheet(const QString &name) = 0;
     virtual void setColumnWidth(int column, double characters) = 0;
+    // Empty text leaves the cell empty.
     virtual void writeText(int row, int column, const QString &text) = 0;
     // numberFormat like "#,##0.00"; empty for the general format.
     // A value that is not finite leaves the cell empty.
