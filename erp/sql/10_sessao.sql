@@ -3,9 +3,10 @@
 -- pinned clock in package variables. Here: unlogged base tables tagged with a session id,
 -- security-barrier views that show only the caller's rows, and session settings.
 
--- A backend pid alone is reused; pid plus backend start time is not.
+-- A backend pid alone is reused; pid plus backend start time is not. Security definer: after
+-- SET ROLE the statistics hide the start time of the session's own backend.
 create or replace function orvex.sessao_calcula() returns text
-language sql stable as $$
+language sql stable security definer set search_path = pg_catalog as $$
   select pg_backend_pid()::text || '.' ||
          (extract(epoch from a.backend_start) * 1000000)::bigint::text
     from pg_stat_get_activity(pg_backend_pid()) a

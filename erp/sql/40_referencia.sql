@@ -13,7 +13,7 @@ insert into orvex.config_orvex (id_config, nome_instalacao, nome_banco, versao_s
 values (1, 'ERP (base local)', current_database(), '2024.01', '/tmp', '001');
 
 insert into orvex.mensagem_erro (id_mensagem_erro, padrao, mensagem, prioridade) values
-  (1, 'update or delete on table "([^"]+)" violates foreign key constraint',
+  (1, 'update or delete on table "[^"]+" violates foreign key constraint "[^"]+" on table "([^"]+)"',
       'Não é possível excluir ou alterar o registro: existem registros dependentes em outras tabelas (\1).', 10),
   (2, 'insert or update on table "([^"]+)" violates foreign key constraint',
       'O registro informado não existe no cadastro relacionado (tabela \1). Verifique os dados informados.', 10),
