@@ -11,6 +11,9 @@
 // {"sheets": [{"name", "widths": {column: characters}, "cells": [[row, column, kind, value, format]]}]}
 QJsonObject readBack(const QString &path);
 
+// Runs one of the reader scripts beside this file with /usr/bin/python3 and returns what it prints.
+QByteArray runReader(const QString &script, const QString &path);
+
 inline void PrintTo(const QJsonValue &value, std::ostream *out)
 {
     *out << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
