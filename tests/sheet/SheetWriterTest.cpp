@@ -2,7 +2,6 @@
 #include "platform/sheet/SheetWriter.h"
 #include "sheet/ReadBack.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>

@@ -14,7 +14,8 @@ struct SheetLimits {
 
 // Keeps a writer's cells inside its format's grid, after a sheet was
 // started, in row order and before the workbook is saved; and sheet names
-// valid and distinct. Both formats stream rows out, so a late row would be lost.
+// valid and distinct. The .xlsx writer has already flushed earlier rows, so
+// a late row would be lost there; both writers refuse it alike.
 class CellGuard {
 public:
     explicit CellGuard(SheetLimits limits);

@@ -7,14 +7,15 @@
 namespace rot {
 
 // One workbook, written sheet by sheet and row by row: the cells of a sheet
-// arrive in ascending row order (a row's cells in any order), so that both
-// formats can stream rows out instead of holding the grid in memory.
+// arrive in ascending row order (a row's cells in any order): the .xlsx writer
+// streams finished rows to disk and the .xls writer keeps records in file order.
 // Rows and columns are 0-based. Every failure throws rot::Error.
 class SheetWriter {
 public:
     virtual ~SheetWriter() = default;
 
-    // Starts a new sheet; required before the first cell.
+    // Starts a new sheet; required before the first cell. Names have 1 to 31
+    // characters, none of [ ] : * ? / \, and differ regardless of case.
     virtual void addSheet(const QString &name) = 0;
     virtual void setColumnWidth(int column, double characters) = 0;
     // Empty text leaves the cell empty.
