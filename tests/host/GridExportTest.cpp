@@ -1,0 +1,283 @@
+#include "host/GridExport.h"
+
+#include "fixtures/Application.h"
+#include "fixtures/ScriptedDialogs.h"
+#include "platform/base/Error.h"
+#include "platform/ui/grid/GridModel.h"
+#include "ui/GridRows.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+namespace rot::test {
+namespace {
+
+using ui::MessageKind;
+
+const QString kDone = QStringLiteral("Exportação do grid concluída.");
+const QString kUnsupported = QStringLiteral("Extensão de arquivo não suportada!");
+const QString kReplace = QStringLiteral("Arquivo já existe. Deseja substituí-lo?");
+
+// The cells of the first sheet as the independent readers of the sheet tests
+// see them: [row, column, kind, value, format].
+QJsonArray readCells(const QString &path)
+{
+    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../sheet/");
+    const QString script = folder + (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? "read_xls.py" : "read_xlsx.py");
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PYTHONPATH"));
+    environment.remove(QStringLiteral("PYTHONHOME"));
+    reader.setProcessEnvironment(environment);
+    reader.start(QStringLiteral("/usr/bin/python3"), {script, path});
+    if (!reader.waitForFinished(180000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "reader failed on " << path.toStdString() << ": " << reader.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(reader.readAllStandardOutput())
+        .object()[QStringLiteral("sheets")][0][QStringLiteral("cells")]
+        .toArray();
+}
+
+QJsonArray cell(int row, int column, const char *kind, const QJsonValue &value, const char *format = nullptr)
+{
+    return {row, column, QString::fromLatin1(kind), value, format ? QJsonValue(QString::fromUtf8(format)) : QJsonValue()};
+}
+
+// Dates come back with whatever date format the writer gave them; the value is what counts.
+QJsonArray withoutDateFormats(QJsonArray cells)
+{
+    for (QJsonValueRef entry : cells) {
+        QJsonArray c = entry.toArray();
+        if (c[2] == QLatin1String("date"))
+            c[4] = QJsonValue();
+        entry = c;
+    }
+    return cells;
+}
+
+class GridExportTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        application();
+        s_database = new TestDatabase;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_database;
+        s_database = nullptr;
+    }
+
+    void SetUp() override
+    {
+        addOrderColumns(grid);
+        grid.setDataSet(&rows);
+        open(6);
+    }
+
+    void open(int count)
+    {
+        rows.close();
+        rows.setSql(orderListSql(count));
+        rows.open();
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    static TestDatabase *s_database;
+    BrazilianSettings settings;
+    db::Query rows{s_database->database()};
+    ui::DataGrid grid;
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+};
+
+TestDatabase *GridExportTest::s_database = nullptr;
+
+class GridExportByName : public GridExportTest, public testing::WithParamInterface<const char *> {};
+
+TEST_P(GridExportByName, WritesTheRowsShownUnderTheCaptionsInTheirKinds)
+{
+    grid.setFilter(QStringLiteral("cxGridPendentesDBTVCIDADE"), QStringLiteral("Cidade 0"));
+    grid.view().sortByColumn(grid.columnIndex(QStringLiteral("cxGridPendentesDBTVSEQUENCIAL_PEDIDO")), Qt::DescendingOrder);
+    rows.setValue(3, rows.fieldIndex(QStringLiteral("SELECIONADO")), 1);
+    const QString file = path(QString::fromUtf8(GetParam()));
+    dialogs.answerFile(file);
+    dialogs.expectMessage(MessageKind::Information, kDone);
+
+    ExportaGrid(grid);
+
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    const ui::FileDialogRequest &request = dialogs.fileRequests().front();
+    EXPECT_EQ(request.title, QStringLiteral("Exportar dados do grid"));
+    EXPECT_EQ(request.filter, QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS"));
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("Null"));
+    EXPECT_TRUE(dialogs.confirmations().isEmpty());
+
+    // The tick column has no caption; hidden columns are left out.
+    QJsonArray expected{cell(0, 1, "text", "Pedido"), cell(0, 2, "text", "Cidade"), cell(0, 3, "text", "Peso"),
+                        cell(0, 4, "text", "Entrega")};
+    int line = 1;
+    for (int n : {6, 4, 2}) {
+        expected.append(cell(line, 0, "number", n == 4 ? 1 : 0, "General"));
+        expected.append(cell(line, 1, "number", n, "General"));
+        expected.append(cell(line, 2, "text", "Cidade 0"));
+        expected.append(cell(line, 3, "number", n * 1234.5, "##,##0.00"));
+        expected.append(cell(line, 4, "date", QDate(2024, 1, 1).addDays(n).startOfDay().toString(Qt::ISODate)));
+        ++line;
+    }
+    EXPECT_EQ(withoutDateFormats(readCells(file)), expected);
+}
+
+// The extension is compared in capitals, so any spelling of .xls and .xlsx will do.
+INSTANTIATE_TEST_SUITE_P(Extensions, GridExportByName, testing::Values("grade.xlsx", "grade.xLsX", "grade.XLS", "grade.xls"));
+
+TEST_F(GridExportTest, OtherExtensionsAreRefusedBeforeAnythingIsWritten)
+{
+    for (const char *name : {"grade.csv", "grade", "grade.Null", "grade.xlsx.bak", "pasta.xlsx/grade"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(QString::fromUtf8(name));
+        dialogs.answerFile(file);
+        try {
+            ExportaGrid(grid);
+            ADD_FAILURE() << "no error";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), kUnsupported);
+        }
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(GridExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
+{
+    const QString file = path(QStringLiteral("grade.xlsx"));
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+    }
+    dialogs.answerFile(file);
+    dialogs.answerConfirm(false);
+    ExportaGrid(grid);
+    EXPECT_EQ(dialogs.confirmations(), QStringList{kReplace});
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    kept.close();
+
+    dialogs.answerFile(file);
+    dialogs.answerConfirm(true);
+    dialogs.expectMessage(MessageKind::Information, kDone);
+    ExportaGrid(grid);
+    EXPECT_EQ(readCells(file).size(), 4 + 6 * 5);
+}
+
+TEST_F(GridExportTest, ChoosingTheFile)
+{
+    const QString existing = path(QStringLiteral("existe.xls"));
+    QFile(existing).open(QIODevice::WriteOnly);
+
+    dialogs.answerFile(QString());
+    EXPECT_EQ(EscolheArquivoExportacao(), QString());
+    dialogs.answerFile(existing);
+    dialogs.answerConfirm(false);
+    EXPECT_EQ(EscolheArquivoExportacao(), QString());
+    dialogs.answerFile(existing);
+    dialogs.answerConfirm(true);
+    EXPECT_EQ(EscolheArquivoExportacao(), existing);
+    const QString fresh = path(QStringLiteral("nova.xlsx"));
+    dialogs.answerFile(fresh);
+    EXPECT_EQ(EscolheArquivoExportacao(), fresh);
+    EXPECT_EQ(dialogs.confirmations().size(), 2);
+
+    // Cancelling the dialog ends the export quietly.
+    dialogs.answerFile(QString());
+    ExportaGrid(grid);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(GridExportTest, AnEmptyGridGivesAValidFileWithTheHeaderOnly)
+{
+    open(0);
+    for (const char *name : {"vazia.xlsx", "vazia.xls"}) {
+        const QString file = path(QString::fromUtf8(name));
+        dialogs.answerFile(file);
+        dialogs.expectMessage(MessageKind::Information, kDone);
+        ExportaGrid(grid);
+        EXPECT_EQ(readCells(file), (QJsonArray{cell(0, 1, "text", "Pedido"), cell(0, 2, "text", "Cidade"),
+                                               cell(0, 3, "text", "Peso"), cell(0, 4, "text", "Entrega")}))
+            << name;
+    }
+}
+
+// The grid's .xlsx path against libxlsxwriter writing the same cells straight from the data set.
+TEST_F(GridExportTest, XlsxExportCostsAboutWritingTheCellsDirectly)
+{
+    constexpr int kRows = 20000;
+    open(kRows);
+    const std::vector<int> columns = grid.visibleColumns();
+
+    const auto direct = [&](const QString &file) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook *book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
+        lxw_worksheet *sheet = workbook_add_worksheet(book, "Dados");
+        lxw_format *weight = workbook_add_format(book);
+        format_set_num_format(weight, "##,##0.00");
+        lxw_format *date = workbook_add_format(book);
+        format_set_num_format(date, "dd/mm/yyyy");
+        for (size_t c = 0; c < columns.size(); ++c)
+            worksheet_write_string(sheet, 0, lxw_col_t(c), grid.column(columns[c]).caption.toUtf8().constData(), nullptr);
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            for (size_t c = 0; c < columns.size(); ++c) {
+                const db::Value &value = rows.value(row, rows.fieldIndex(grid.column(columns[c]).field));
+                if (value.kind() == db::Value::Kind::Number) {
+                    worksheet_write_number(sheet, row + 1, lxw_col_t(c), value.toDouble(),
+                                           grid.column(columns[c]).displayFormat.isEmpty() ? nullptr : weight);
+                } else if (value.kind() == db::Value::Kind::DateTime) {
+                    const QDateTime moment = value.toDateTime();
+                    lxw_datetime when{moment.date().year(), moment.date().month(), moment.date().day(),
+                                      moment.time().hour(), moment.time().minute(), double(moment.time().second())};
+                    worksheet_write_datetime(sheet, row + 1, lxw_col_t(c), &when, date);
+                } else {
+                    worksheet_write_string(sheet, row + 1, lxw_col_t(c), value.toText().toUtf8().constData(), nullptr);
+                }
+            }
+        }
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    };
+
+    const auto best = [&](auto &&work) {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 5; ++run) {
+            const QString file = path(QStringLiteral("run%1.xlsx").arg(run));
+            QElapsedTimer timer;
+            timer.start();
+            work(file);
+            fastest = std::min(fastest, timer.nsecsElapsed());
+            QFile::remove(file);
+        }
+        return double(fastest);
+    };
+    const double baseline = best(direct);
+    const double exported = best([&](const QString &file) { exportGridToFile(grid, file); });
+    const double ratio = exported / baseline;
+    RecordProperty("export_ratio", QString::number(ratio, 'f', 2).toStdString());
+    std::printf("export %.1f ms vs libxlsxwriter %.1f ms (x%.2f)\n", exported / 1e6, baseline / 1e6, ratio);
+    EXPECT_LE(ratio, 1.5);
+}
+
+} // namespace
+} // namespace rot::test
