@@ -228,6 +228,9 @@ TEST_F(GridExportTest, XlsxExportCostsAboutWritingTheCellsDirectly)
     constexpr int kRows = 20000;
     open(kRows);
     const std::vector<int> columns = grid.visibleColumns();
+    std::vector<int> fields;
+    for (int column : columns)
+        fields.push_back(rows.fieldIndex(grid.column(column).field));
 
     const auto direct = [&](const QString &file) {
         lxw_workbook_options options{};
@@ -242,7 +245,7 @@ TEST_F(GridExportTest, XlsxExportCostsAboutWritingTheCellsDirectly)
             worksheet_write_string(sheet, 0, lxw_col_t(c), grid.column(columns[c]).caption.toUtf8().constData(), nullptr);
         for (int row = 0; row < rows.recordCount(); ++row) {
             for (size_t c = 0; c < columns.size(); ++c) {
-                const db::Value &value = rows.value(row, rows.fieldIndex(grid.column(columns[c]).field));
+                const db::Value &value = rows.value(row, fields[c]);
                 if (value.kind() == db::Value::Kind::Number) {
                     worksheet_write_number(sheet, row + 1, lxw_col_t(c), value.toDouble(),
                                            grid.column(columns[c]).displayFormat.isEmpty() ? nullptr : weight);
