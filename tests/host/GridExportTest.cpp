@@ -1,9 +1,9 @@
 #include "host/GridExport.h"
 
 #include "fixtures/Application.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/base/Error.h"
-#include "platform/ui/grid/GridModel.h"
 #include "ui/GridRows.h"
 
 #include <QDir>

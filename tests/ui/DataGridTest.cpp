@@ -1,6 +1,7 @@
 #include "ui/GridRows.h"
 
 #include "fixtures/Application.h"
+#include "fixtures/QtPrinters.h"
 #include "platform/base/Error.h"
 #include "platform/ui/grid/DisplayFormat.h"
 #include "platform/ui/grid/GridModel.h"
