@@ -1,0 +1,167 @@
+#include "ui/GridRows.h"
+
+#include "fixtures/Application.h"
+#include "fixtures/QtPrinters.h"
+#include "platform/ui/grid/GridPrinter.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace rot::test {
+namespace {
+
+QString poppler(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The footer's "n / m", however the reader spaces it.
+QRegularExpression pageNumber(int page, int pages)
+{
+    return QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*%2\\b").arg(page).arg(pages));
+}
+
+// A grid printed to a PDF file and read back by poppler.
+class GridPrinterTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        application();
+        s_database = new TestDatabase;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_database;
+        s_database = nullptr;
+    }
+
+    void SetUp() override
+    {
+        addOrderColumns(grid);
+        grid.setDataSet(&rows);
+        open(6);
+    }
+
+    void open(int count)
+    {
+        rows.close();
+        rows.setSql(orderListSql(count));
+        rows.open();
+    }
+
+    void print()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ui::GridPrinter::setUp(printer);
+        ui::GridPrinter(grid, QStringLiteral("Pedidos Inconsistentes")).print(printer);
+    }
+
+    int pages() const
+    {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {pdf}));
+        return match.captured(1).toInt();
+    }
+
+    QString text(int page = 0) const
+    {
+        QStringList arguments{QStringLiteral("-layout")};
+        if (page > 0)
+            arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        return poppler(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+    }
+
+    static TestDatabase *s_database;
+    BrazilianSettings settings;
+    db::Query rows{s_database->database()};
+    ui::DataGrid grid;
+    QTemporaryDir folder;
+    QString pdf = folder.filePath(QStringLiteral("grade.pdf"));
+};
+
+TestDatabase *GridPrinterTest::s_database = nullptr;
+
+TEST_F(GridPrinterTest, PrintsTheRowsShownAndVisibleColumnsOnA4Landscape)
+{
+    grid.setFilter(QStringLiteral("cxGridPendentesDBTVCIDADE"), QStringLiteral("Cidade 1"));
+    print();
+
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+(\\d+) x (\\d+) pts \\(A4\\)"))
+                                             .match(poppler(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_GT(size.captured(1).toInt(), size.captured(2).toInt());
+    const QString page = text();
+    for (const char *expected : {"Pedidos Inconsistentes", "Pedido", "Cidade", "Peso", "Entrega", "Cidade 1", "1.234,50",
+                                 "6.172,50", "02/01/2024", "06/01/2024"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_TRUE(page.contains(pageNumber(1, 1)));
+    // Hidden columns and filtered rows stay out.
+    for (const char *absent : {"ID Ravex", "RVX-1", "Cidade 0", "2.469,00"})
+        EXPECT_FALSE(page.contains(QString::fromUtf8(absent))) << absent;
+}
+
+TEST_F(GridPrinterTest, EveryPageRepeatsTheColumnHeaderAndEveryRowPrintsOnce)
+{
+    open(150);
+    print();
+    const int count = pages();
+    ASSERT_GT(count, 1);
+    std::vector<int> orders;
+    for (int page = 1; page <= count; ++page) {
+        const QString lines = text(page);
+        EXPECT_TRUE(lines.contains(QStringLiteral("Pedido"))) << page;
+        EXPECT_TRUE(lines.contains(pageNumber(page, count))) << page;
+        const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+Cidade"), QRegularExpression::MultilineOption);
+        for (auto it = row.globalMatch(lines); it.hasNext();)
+            orders.push_back(it.next().captured(1).toInt());
+    }
+    std::vector<int> expected(150);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(orders, expected);
+}
+
+TEST_F(GridPrinterTest, WideColumnsAreFittedToThePage)
+{
+    for (int column : grid.visibleColumns())
+        grid.view().setColumnWidth(column, 2000);
+    print();
+    const QString page = text();
+    for (const char *expected : {"Pedido", "Cidade", "Peso", "Entrega", "04/01/2024"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(GridPrinterTest, PreviewIsMaximisedNonModalAndFreedWhenClosed)
+{
+    grid.show();
+    QPointer<QPrintPreviewDialog> preview = ui::GridPrinter::showPreview(grid, QStringLiteral("Inconsistentes"));
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(preview->isModal());
+    EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(preview->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(preview->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(preview->printer()->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12.7, 12.7, 12.7, 12.7));
+
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(preview.isNull());
+}
+
+} // namespace
+} // namespace rot::test
