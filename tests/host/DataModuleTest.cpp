@@ -90,5 +90,8 @@ TEST(OwnLoginPassword, AWrongRolePasswordRefusesTheLogin)
     module.Database1().setParams({QStringLiteral("SERVER NAME=") + db.conninfo(), QStringLiteral("USER NAME=postgres")});
     EXPECT_THROW(EmpresaAtual(module.Database1()), db::DbError);
     EXPECT_FALSE(module.Database1().isConnected());
-    qputenv("ROTEIRIZACAO_ROLE_PASSWORD", saved);
+    if (saved.isNull())
+        qunsetenv("ROTEIRIZACAO_ROLE_PASSWORD");
+    else
+        qputenv("ROTEIRIZACAO_ROLE_PASSWORD", saved);
 }

@@ -1,0 +1,81 @@
+// Stand-in for the ERP desktop client: opens its own database session, loads
+// the plug-in by path and drives its three entry points in the host's order.
+#include "HostSession.h"
+#include "PluginLibrary.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <iostream>
+
+namespace {
+int fail(const QString &message)
+{
+    std::cerr << message.toStdString() << std::endl;
+    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        QMessageBox::critical(nullptr, QStringLiteral("roteirizacao-host"), message);
+    return 1;
+}
+
+// The host's own window, so that a screen opened without waiting lives beside it.
+int runHostWindow(QApplication &app, PluginLibrary &plugin)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("ERP (host)"));
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Integração Roteirização aberta sem esperar.\n"
+                                                "Fechar esta janela encerra o programa."), &window));
+    auto *again = new QPushButton(QStringLiteral("Abrir outra vez"), &window);
+    QObject::connect(again, &QPushButton::clicked, [&plugin] {
+        try {
+            plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 0);
+        } catch (const std::exception &error) {
+            QMessageBox::critical(nullptr, QStringLiteral("roteirizacao-host"), QString::fromUtf8(error.what()));
+        }
+    });
+    layout->addWidget(again);
+    window.show();
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("roteirizacao-host"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loads the routing-integration plug-in and opens its screen."));
+    parser.addHelpOption();
+    const QCommandLineOption conninfo(QStringLiteral("conninfo"),
+        QStringLiteral("libpq connection string (default: the PG* environment)."), QStringLiteral("conninfo"));
+    const QCommandLineOption library(QStringLiteral("library"), QStringLiteral("Path of the plug-in."),
+        QStringLiteral("path"), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libroteirizacao.so")));
+    const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Open the screen without waiting."));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                                      QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Current company code."),
+                                     QStringLiteral("code"), QStringLiteral("1"));
+    parser.addOptions({conninfo, library, nonModal, language, company});
+    parser.process(app);
+
+    try {
+        HostSession session({parser.value(conninfo), parser.value(language).toInt(), parser.value(company).toInt()});
+        PluginLibrary plugin(parser.value(library));
+        plugin.DBSync(nullptr, session.handle(), nullptr);
+        int result = 0;
+        if (parser.isSet(nonModal)) {
+            plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 0);
+            result = runHostWindow(app, plugin);
+        } else {
+            plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 1);
+        }
+        plugin.LibExit();
+        return result;
+    } catch (const std::exception &error) {
+        return fail(QString::fromUtf8(error.what()));
+    }
+}
