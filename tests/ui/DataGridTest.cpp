@@ -2,6 +2,7 @@
 
 #include "fixtures/Application.h"
 #include "fixtures/QtPrinters.h"
+#include "fixtures/ScriptedDialogs.h"
 #include "platform/base/Error.h"
 #include "platform/ui/grid/DisplayFormat.h"
 #include "platform/ui/grid/GridModel.h"
@@ -225,6 +226,17 @@ TEST_F(DataGridTest, ColourFollowsTheRowButSelectedCellsKeepTheSelectionColours)
     EXPECT_TRUE(hasRedText(2));
     EXPECT_FALSE(hasRedText(1));
     EXPECT_FALSE(hasRedText(5));
+}
+
+TEST_F(DataGridTest, AFailingColourRuleIsReportedNotThrownIntoThePaint)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral(": Field 'NAO_EXISTE' not found"));
+    grid.setRowColour([](const db::DataSet &data, int row) -> std::optional<QColor> {
+        data.value(row, QStringLiteral("NAO_EXISTE"));
+        return QColor(Qt::red);
+    });
+    EXPECT_FALSE(grid.view().model()->index(0, 1).data(Qt::ForegroundRole).isValid());
 }
 
 TEST_F(DataGridTest, FilterAndTickToolsTouchOnlyTheRowsShown)

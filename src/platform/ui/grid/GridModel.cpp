@@ -162,7 +162,9 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole: {
         if (!m_rowColour)
             return {};
-        const std::optional<QColor> colour = m_rowColour(*m_dataSet, index.row());
+        std::optional<QColor> colour;
+        // Asked while painting; a failing rule must not leave through the paint event.
+        guarded(const_cast<GridModel *>(this), [&] { colour = m_rowColour(*m_dataSet, index.row()); });
         return colour ? QVariant(*colour) : QVariant();
     }
     default:
