@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <libpq-fe.h>
 
 // The host's own database session, as an ERP client opens it: logged in,

@@ -1,6 +1,7 @@
 // The plug-in's only exported functions. Failures propagate to the host as
 // they are; errors inside screens never get here (the event guard takes them).
 #include "host/Library.h"
+#include "platform/base/Error.h"
 #include "screen/IntegracaoPedidosRoteirizacao.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/grid/DataGrid.h"
+#include "platform/ui/grid/GridModel.h"
 #include "platform/ui/grid/GridPrinter.h"
 #include "screen/ProgressPanel.h"
 
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -79,6 +81,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(TDataModule_L
     setWindowTitle(tr("Integração Roteirização"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1024, 588 + 37);
+    setWindowState(Qt::WindowMaximized);
 
     addQuery(QStringLiteral("Q_Empresa"), QStringLiteral(
         "SELECT /*PRG #9009*/ E.CODIGO_EMPRESA,"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/BaseForm.h"
+#include "platform/db/Value.h"
 #include "screen/OrderLists.h"
 
 #include <QHash>
