@@ -1,0 +1,95 @@
+#include "fixtures/Application.h"
+#include "fixtures/ModalWatcher.h"
+#include "fixtures/TestDatabase.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace rot;
+
+namespace {
+QString pluginPath()
+{
+    return qEnvironmentVariable("ROT_BINARY_DIR") + QStringLiteral("/libroteirizacao.so");
+}
+
+QWidget *visibleMainScreen()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QStringLiteral("F_IntegracaoPedidosRoteirizacao") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+} // namespace
+
+TEST(PluginLoad, ExportsExactlyTheThreeEntryPoints)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), pluginPath()});
+    ASSERT_TRUE(nm.waitForFinished(30000));
+    QStringList functions;
+    for (const QString &line : QString::fromLatin1(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 3 && QStringLiteral("TtWi").contains(parts[1]))
+            functions << parts[2];
+    }
+    functions.sort();
+    EXPECT_EQ(functions, QStringList({"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"}));
+}
+
+// The host's order of calls on the real library: load, bind, open modally and
+// without waiting, exit, unload.
+TEST(PluginLoad, HostDrivesTheLibraryThroughItsExports)
+{
+    test::application();
+    test::TestDatabase db;
+    db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '1', 1);"
+                           "CALL orvex.fixa_sysdate(localtimestamp)"));
+    QLibrary library(pluginPath());
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    auto dbSync = reinterpret_cast<void (*)(void *, PGconn *, void *)>(library.resolve("DBSync"));
+    auto open = reinterpret_cast<void (*)(void *, unsigned char)>(library.resolve("Ex_F_IntegracaoPedidosRoteirizacao"));
+    auto libExit = reinterpret_cast<void (*)()>(library.resolve("LibExit"));
+    ASSERT_TRUE(dbSync && open && libExit);
+
+    dbSync(nullptr, db.handle(), nullptr);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex.orvex_session")), QStringLiteral("0"));
+
+    {
+        test::ModalWatcher watcher;
+        open(nullptr, 1);
+        open(nullptr, 1);
+        EXPECT_EQ(watcher.seen(), QStringList({"Integração Roteirização", "Integração Roteirização"}));
+        EXPECT_EQ(visibleMainScreen(), nullptr);
+    }
+
+    db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp + interval '1 day')"));
+    {
+        test::ModalWatcher watcher;
+        open(nullptr, 0);
+        QApplication::processEvents();
+        EXPECT_TRUE(watcher.seen().isEmpty());
+        QWidget *screen = visibleMainScreen();
+        ASSERT_NE(screen, nullptr);
+        screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    {
+        test::ModalWatcher watcher;
+        QString warning;
+        watcher.then([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                warning = box->text();
+        });
+        open(nullptr, 1);
+        EXPECT_EQ(warning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        EXPECT_EQ(visibleMainScreen(), nullptr);
+    }
+
+    libExit();
+    EXPECT_TRUE(library.unload());
+    EXPECT_EQ(PQstatus(db.handle()), CONNECTION_OK);
+}
