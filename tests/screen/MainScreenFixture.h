@@ -5,6 +5,7 @@
 #include "host/DataModule.h"
 #include "screen/IntegracaoPedidosRoteirizacao.h"
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
