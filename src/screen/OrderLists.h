@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/grid/GridColumn.h"
+
+#include <QString>
+#include <vector>
+
+namespace rot {
+
+// The order lists of the "Pedidos" tab.
+enum class OrderList { Pendentes, Inconsistentes, Enviados };
+
+// Q_Pedidos, Q_PedidosInconsistente, Q_PedidosEnviados. Parameters :CODIGO_EMPRESA,
+// :DATA_INICIAL and :DATA_FINAL (days; both included). One row per order, by SEQUENCIAL_PEDIDO.
+QString orderListSql(OrderList list);
+// The grid's visible columns in screen order, then the statement's other columns hidden.
+std::vector<ui::GridColumn> orderListColumns(OrderList list);
+
+// qryRetorno, the return register: :CODIGO_EMPRESA, :DATA_INICIAL, :DATA_FINAL (days).
+QString retornoSql();
+std::vector<ui::GridColumn> retornoColumns();
+
+// Q_CargaIinicialCliente: :CODIGO_EMPRESA, :DATA_FATURAMENTO_INICIAL, :DATA_FATURAMENTO_FINAL (days).
+QString cargaInicialClienteSql();
+std::vector<ui::GridColumn> cargaInicialClienteColumns();
+
+// qryProdutos: active product groups with their family, tick SELECIONADO.
+QString produtosSql();
+std::vector<ui::GridColumn> produtosColumns();
+
+// qryVeiculos: active vehicles, tick SELECIONADO; "ID Ravex" is defined hidden,
+// the screen shows it under the trip-monitoring layout.
+QString veiculosSql();
+std::vector<ui::GridColumn> veiculosColumns();
+
+// Per-item measures over an item alias and its product alias (ORVEX_VEN.ITEM_PEDIDO,
+// ORVEX_VEN.PRODUTO), as the lists sum them: volumes, weight and value (rounded to cents).
+QString itemVolumesSql(const QString &item, const QString &product);
+QString itemWeightSql(const QString &item, const QString &product);
+QString itemValueSql(const QString &item, const QString &product);
+
+} // namespace rot
