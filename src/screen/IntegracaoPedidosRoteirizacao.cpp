@@ -260,10 +260,9 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
         return situacaoIn(rows, row, {"C", "R"}) ? std::optional<QColor>(kRed) : std::optional<QColor>(QColor(Qt::black));
     });
     ui::DataGrid &rota = grid(QStringLiteral("cxGridRota"));
-    connect(&rota, &ui::DataGrid::focusedRowChanged, this, [this, &rota](int row) {
-        const int arquivo = rota.columnIndex(QStringLiteral("cxGridRotaDBTableView1ARQUIVO"));
-        m_visualizarArquivo->setEnabled(row >= 0 && arquivo >= 0 && !rota.model().cellValue(row, arquivo).toBytes().isEmpty());
-    });
+    connect(&rota, &ui::DataGrid::focusedRowChanged, this, &TF_IntegracaoPedidosRoteirizacao::habilitaVisualizarArquivo);
+    connect(&query(QStringLiteral("qryRetorno")), &db::DataSet::reset, this,
+            &TF_IntegracaoPedidosRoteirizacao::habilitaVisualizarArquivo);
 
     connect(excelPendentes, &QToolButton::clicked, this, [this, excelPendentes] {
         onEvent(excelPendentes, [this] { exportarParaExcel(grid(QStringLiteral("cxGridPendentes"))); });
@@ -544,8 +543,9 @@ void TF_IntegracaoPedidosRoteirizacao::selecionarPedidos(ui::DataGrid &lista, in
 
 void TF_IntegracaoPedidosRoteirizacao::selecionarCargaInicial(ui::DataGrid &lista, int acao)
 {
-    static const QString labels[] = {tr("Desmarcando registros..."), tr("Selecionando registros..."),
-                                     tr("Invertendo seleção de registros...")};
+    // Not static: the language can change between calls.
+    const QString labels[] = {tr("Desmarcando registros..."), tr("Selecionando registros..."),
+                              tr("Invertendo seleção de registros...")};
     db::DataSet &dados = *lista.dataSet();
     const bool produtos = &lista == &grid(QStringLiteral("cxGridProdutos"));
     const QStringList keyFields = produtos ? QStringList{QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_FAMILIA")}
@@ -606,6 +606,15 @@ void TF_IntegracaoPedidosRoteirizacao::imprimirInconsistentes()
         return;
     }
     ui::GridPrinter::showPreview(lista, windowTitle());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::habilitaVisualizarArquivo()
+{
+    const ui::DataGrid &rota = grid(QStringLiteral("cxGridRota"));
+    const int row = rota.focusedDataRow();
+    const db::DataSet *retorno = rota.dataSet();
+    const int arquivo = retorno ? retorno->fieldIndex(QStringLiteral("ARQUIVO")) : -1;
+    m_visualizarArquivo->setEnabled(row >= 0 && arquivo >= 0 && !retorno->value(row, arquivo).toBytes().isEmpty());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::visualizarArquivoRetorno()

@@ -79,6 +79,7 @@ private:
     void abreRetorno();
     void abreClientesCargaInicial();
     void visualizarArquivoRetorno();
+    void habilitaVisualizarArquivo();
     void onEvent(QObject *sender, const std::function<void()> &work);
 
     void buildToolBar();

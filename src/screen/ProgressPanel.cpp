@@ -25,9 +25,9 @@ ProgressPanel::ProgressPanel(QWidget *parent) : QWidget(parent)
 
 void ProgressPanel::showProgress(int maximum, const QString &label)
 {
+    m_label->setText(label);
     m_bar->setRange(0, std::max(maximum, 0));
     m_bar->setValue(0);
-    m_label->setText(label);
     show();
 }
 

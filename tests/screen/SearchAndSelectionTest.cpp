@@ -1,0 +1,189 @@
+#include "screen/MainScreenFixture.h"
+#include "screen/OrderRows.h"
+
+#include "fixtures/ScriptedDialogs.h"
+#include "platform/db/Query.h"
+#include "platform/ui/grid/DataGrid.h"
+#include "platform/ui/grid/GridModel.h"
+#include "screen/ProgressPanel.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace rot;
+
+namespace {
+std::vector<int> column(const db::DataSet &rows, const char *field)
+{
+    std::vector<int> values;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        values.push_back(rows.value(row, QLatin1String(field)).toInt());
+    return values;
+}
+} // namespace
+
+class SearchAndSelection : public test::MainScreenFixture {
+protected:
+    SearchAndSelection()
+    {
+        db.exec(QStringLiteral("insert into orvex.usuario_empresa values (session_user, 1);"
+                               "CALL orvex.fixa_sysdate('2024-03-15 14:20:00')"));
+    }
+    void click(TF_IntegracaoPedidosRoteirizacao &s, const char *button)
+    {
+        s.findChild<QToolButton *>(QLatin1String(button))->click();
+    }
+    db::Query &list(const char *name) { return screen->query(QLatin1String(name)); }
+    // An order with one unlabelled item, as the lists require.
+    void pedido(int sequencial, const test::Cols &cols = {})
+    {
+        rows.pedido(sequencial, cols);
+        rows.item(sequencial);
+    }
+
+    test::OrderRows rows{db};
+};
+
+TEST_F(SearchAndSelection, SearchRefreshesTheActivePageAndTheRegisterOnly)
+{
+    pedido(1);
+    pedido(2);
+    rows.integracao(2, QStringLiteral("E"));
+    pedido(3, {{"situacao_sintegra", "'B'"}});
+    pedido(4, {{"data_emissao", "'2024-01-10'"}});
+    auto &s = showScreen(1);
+
+    s.B_LocalizarClick();
+    EXPECT_EQ(column(list("Q_Pedidos"), "SEQUENCIAL_PEDIDO"), std::vector<int>{1});
+    EXPECT_FALSE(list("Q_PedidosEnviados").isOpen());
+    EXPECT_FALSE(list("Q_PedidosInconsistente").isOpen());
+    EXPECT_TRUE(list("qryRetorno").isOpen());
+
+    s.pgPedidos()->setCurrentWidget(s.page(QStringLiteral("tabPedidoEnviado")));
+    s.B_LocalizarClick();
+    EXPECT_EQ(column(list("Q_PedidosEnviados"), "SEQUENCIAL_PEDIDO"), std::vector<int>{2});
+    s.pgPedidos()->setCurrentWidget(s.page(QStringLiteral("tabPedidosInconsistente")));
+    s.B_LocalizarClick();
+    EXPECT_EQ(column(list("Q_PedidosInconsistente"), "SEQUENCIAL_PEDIDO"), std::vector<int>{3});
+    EXPECT_EQ(list("Q_Pedidos").recordCount(), 1);
+
+    // A longer period brings the older order in.
+    s.pgPedidos()->setCurrentWidget(s.page(QStringLiteral("tabPedidoPendente")));
+    s.edtDataInicial()->setDate(QDate(2024, 1, 10));
+    s.B_LocalizarClick();
+    EXPECT_EQ(column(list("Q_Pedidos"), "SEQUENCIAL_PEDIDO"), (std::vector<int>{1, 4}));
+    EXPECT_FALSE(s.pnlProgressBar().isVisible());
+}
+
+TEST_F(SearchAndSelection, SearchOnInitialLoadsOpensTheClientList)
+{
+    db.exec(QStringLiteral("update orvex_ven.parametros set layout_exportacao_dados = 5"));
+    auto &s = showScreen(1);
+    s.pgPrincipal()->setCurrentWidget(s.page(QStringLiteral("tbCargaInicial")));
+    s.B_LocalizarClick();
+    EXPECT_TRUE(list("Q_CargaIinicialCliente").isOpen());
+    EXPECT_EQ(list("Q_CargaIinicialCliente").param(QStringLiteral("DATA_FATURAMENTO_INICIAL")).toDate(), QDate(2023, 3, 21));
+    EXPECT_FALSE(list("Q_Pedidos").isOpen());
+}
+
+TEST_F(SearchAndSelection, SentOrdersCancelledOrRejectedAreRed)
+{
+    for (auto [numero, situacao] : {std::pair{1, "L"}, std::pair{2, "C"}, std::pair{3, "R"}}) {
+        pedido(numero, {{"situacao", QStringLiteral("'%1'").arg(QLatin1String(situacao))}});
+        rows.integracao(numero, QStringLiteral("E"));
+    }
+    auto &s = showScreen(1);
+    s.pgPedidos()->setCurrentWidget(s.page(QStringLiteral("tabPedidoEnviado")));
+    s.B_LocalizarClick();
+    ui::DataGrid &enviados = s.grid(QStringLiteral("cxGridEnviados"));
+    ASSERT_EQ(enviados.visibleRowCount(), 3);
+    std::vector<QColor> colours;
+    for (int row = 0; row < 3; ++row)
+        colours.push_back(enviados.view().model()->index(row, 1).data(Qt::ForegroundRole).value<QColor>());
+    EXPECT_EQ(colours, (std::vector<QColor>{Qt::black, Qt::red, Qt::red}));
+}
+
+TEST_F(SearchAndSelection, TickToolsTouchOnlyTheRowsShownAndReopeningClearsThem)
+{
+    for (int numero = 1; numero <= 4; ++numero) {
+        rows.cliente(10 + numero, {{"cidade", numero % 2 ? "'FRANCA'" : "'BAURU'"}});
+        pedido(numero, {{"codigo_cliente", QString::number(10 + numero)}});
+    }
+    auto &s = showScreen(1);
+    s.B_LocalizarClick();
+    ui::DataGrid &pendentes = s.grid(QStringLiteral("cxGridPendentes"));
+    click(s, "b_SelecionarTodos");
+    EXPECT_EQ(column(list("Q_Pedidos"), "SELECIONADO"), (std::vector<int>{1, 1, 1, 1}));
+    pendentes.setFilter(QStringLiteral("cxGridPendentesDBTVCIDADE"), QStringLiteral("FRANCA"));
+    click(s, "b_InverterSelecao");
+    EXPECT_EQ(column(list("Q_Pedidos"), "SELECIONADO"), (std::vector<int>{0, 1, 0, 1}));
+    click(s, "b_DesmarcarTodos");
+    pendentes.clearFilter();
+    click(s, "b_InverterSelecao");
+    EXPECT_EQ(column(list("Q_Pedidos"), "SELECIONADO"), (std::vector<int>{1, 0, 1, 0}));
+    s.B_LocalizarClick();
+    EXPECT_EQ(column(list("Q_Pedidos"), "SELECIONADO"), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(SearchAndSelection, VehicleSelectionShowsProgressAndWorksOnTheRowsShown)
+{
+    db.exec(QStringLiteral(
+        "update orvex_ven.parametros set layout_exportacao_dados = 3;"
+        "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, uf_placa, ativo_inativo)"
+        " values (11, 'ABC-1234', 'SP', 'A'), (12, 'DEF 5678', 'MG', 'A'), (13, 'GHI9012', 'SP', 'A')"));
+    auto &s = showScreen(1);
+    s.pgPrincipal()->setCurrentWidget(s.page(QStringLiteral("tbCargaInicial")));
+    s.pgCargaInicial()->setCurrentWidget(s.page(QStringLiteral("tbVeiculos")));
+    ui::DataGrid &veiculos = s.grid(QStringLiteral("cxGridVeiculos"));
+    ASSERT_EQ(veiculos.visibleRowCount(), 3);
+
+    QStringList labels;
+    QObject::connect(s.pnlProgressBar().cxProgressBar(), &QProgressBar::valueChanged, &s,
+            [&] { labels << s.pnlProgressBar().cxLblProgressBar()->text(); });
+    veiculos.setFilter(QStringLiteral("cxGridDBTableViewUF_PLACA"), QStringLiteral("SP"));
+    s.selecionarCargaInicial(veiculos, 1);
+    EXPECT_EQ(column(list("qryVeiculos"), "SELECIONADO"), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(labels.value(0), QStringLiteral("Selecionando registros..."));
+    EXPECT_EQ(s.pnlProgressBar().cxProgressBar()->maximum(), 1);
+    EXPECT_FALSE(s.pnlProgressBar().isVisible());
+    EXPECT_TRUE(s.pnlProgressBar().cxLblProgressBar()->text().isEmpty());
+
+    veiculos.clearFilter();
+    s.selecionarCargaInicial(veiculos, 2);
+    EXPECT_EQ(column(list("qryVeiculos"), "SELECIONADO"), (std::vector<int>{0, 1, 0}));
+    s.selecionarCargaInicial(veiculos, 0);
+    EXPECT_EQ(column(list("qryVeiculos"), "SELECIONADO"), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(SearchAndSelection, SelectionErrorsAreReportedWithTheirText)
+{
+    db.exec(QStringLiteral("update orvex_ven.parametros set layout_exportacao_dados = 3"));
+    auto &s = showScreen(1);
+    ui::DataGrid &produtos = s.grid(QStringLiteral("cxGridProdutos"));
+    // The list was never opened: its fields cannot be found.
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(ui::MessageKind::Error,
+                          QStringLiteral("Ocorreu o seguinte erro: qryProdutos: Field 'CODIGO_GRUPO' not found"));
+    s.selecionarCargaInicial(produtos, 1);
+    EXPECT_FALSE(s.pnlProgressBar().isVisible());
+}
+
+TEST_F(SearchAndSelection, ViewFileButtonFollowsTheSelectedReturn)
+{
+    db.exec(QStringLiteral(
+        "update orvex_ven.parametros set layout_exportacao_dados = 3;"
+        "insert into orvex_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa, data_importacao, situacao, nome_arquivo, arquivo)"
+        " values (1, 1, '2024-03-10 10:00', 'F', 'rota.txt', 'conteudo'::bytea), (2, 1, '2024-03-11 10:00', 'F', null, null)"));
+    auto &s = showScreen(1);
+    s.B_LocalizarClick();
+    ui::DataGrid &rota = s.grid(QStringLiteral("cxGridRota"));
+    ASSERT_EQ(rota.visibleRowCount(), 2);
+    rota.focusRow(0);
+    EXPECT_TRUE(s.btnVisualizarArq()->isEnabled());
+    rota.focusRow(1);
+    EXPECT_FALSE(s.btnVisualizarArq()->isEnabled());
+}
