@@ -10,6 +10,7 @@
 #include "platform/ui/grid/GridFooter.h"
 #include "platform/ui/grid/GridModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -57,6 +58,14 @@ DataGrid::DataGrid(QWidget *parent)
     connect(m_filterBar, &GridFilterBar::clearRequested, this, [this] { guarded(this, [this] { clearFilter(); }); });
     connect(m_filter, &GridFilter::changed, this, &DataGrid::onFilterChanged);
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+
+    // Columns without a set width fit their contents, judged on the first rows only.
+    header->setResizeContentsPrecision(50);
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
+        for (int column = 0; column < columnCount(); ++column)
+            if (this->column(column).visible && this->column(column).width <= 0)
+                m_view->resizeColumnToContents(column);
+    });
 
     const auto footerFollows = [this] { refreshFooter(); };
     connect(m_filter, &QAbstractItemModel::modelReset, this, footerFollows);
@@ -196,7 +205,9 @@ void DataGrid::showFilterMenu(const QPoint &position)
     if (column < 0)
         return;
     QMenu menu(this);
-    menu.addAction(GridCaptions::text(QStringLiteral("GridFilterAll"), QStringLiteral("(Todos)")))->setData(QVariant());
+    // Named context: lupdate does not follow "namespace rot::ui", so tr() here would never match.
+    menu.addAction(GridCaptions::text(QStringLiteral("GridFilterAll"), QCoreApplication::translate("DataGrid", "(Todos)")))
+        ->setData(QVariant());
     for (const QString &text : distinctTexts(column))
         menu.addAction(text.isEmpty() ? QStringLiteral(" ") : text)->setData(text);
     const QAction *chosen = menu.exec(m_view->horizontalHeader()->mapToGlobal(position));
