@@ -61,6 +61,16 @@ QWidget *namedPage(const QString &name)
     return page;
 }
 
+// A record's key as the grid reads it: group and family codes as integers, a
+// vehicle code as text.
+QString recordKey(const db::DataSet &rows, int row, const std::vector<int> &columns, bool asIntegers)
+{
+    QStringList parts;
+    for (int column : columns)
+        parts << (asIntegers ? QString::number(rows.value(row, column).toInt()) : rows.value(row, column).toText());
+    return parts.join(QLatin1Char('\x1f'));
+}
+
 bool situacaoIn(const db::DataSet &rows, int row, std::initializer_list<const char *> letters)
 {
     const int field = rows.fieldIndex(QStringLiteral("SITUACAO"));
@@ -112,7 +122,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(TDataModule_L
     layout->addWidget(m_progress);
 
     connect(m_pgPrincipal, &QTabWidget::currentChanged, this, [this](int) {
-        onEvent(m_pgPrincipal, [this] {
+        ui::guarded(m_pgPrincipal, [this] {
             if (m_pgPrincipal->currentWidget() == page(QStringLiteral("tbCargaInicial")))
                 entraCargaInicial();
             else
@@ -120,7 +130,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(TDataModule_L
         });
     });
     connect(m_pgCargaInicial, &QTabWidget::currentChanged, this,
-            [this](int) { onEvent(m_pgCargaInicial, [this] { abreListaCargaInicial(); }); });
+            [this](int) { ui::guarded(m_pgCargaInicial, [this] { abreListaCargaInicial(); }); });
     m_pgPedidos->setCurrentWidget(page(QStringLiteral("tabPedidoPendente")));
 }
 
@@ -129,11 +139,6 @@ TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
     // The grids go with the widgets; they must let go of the lists first.
     for (ui::DataGrid *grid : std::as_const(m_grids))
         grid->setDataSet(nullptr);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::onEvent(QObject *sender, const std::function<void()> &work)
-{
-    ui::guarded(sender, work);
 }
 
 db::Query &TF_IntegracaoPedidosRoteirizacao::addQuery(const QString &name, const QString &sql)
@@ -183,7 +188,7 @@ void TF_IntegracaoPedidosRoteirizacao::buildToolBar()
     m_gerar = addToolButton(QStringLiteral("B_Gerar"), tr("&Gerar"), tr("Gerar Arquivo Exportação"));
     m_processarRetorno = addToolButton(QStringLiteral("B_ProcessarRetorno"), tr("&Processar Retorno"),
                                        tr("Processar Arquivo de Retorno"));
-    connect(m_localizar, &QToolButton::clicked, this, [this] { onEvent(m_localizar, [this] { B_LocalizarClick(); }); });
+    connect(m_localizar, &QToolButton::clicked, this, [this] { ui::guarded(m_localizar, [this] { B_LocalizarClick(); }); });
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
@@ -206,7 +211,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
     topLayout->addWidget(m_dataFinal);
     topLayout->addStretch(1);
     connect(m_empresa, &QComboBox::activated, this,
-            [this](int index) { onEvent(m_empresa, [this, index] { empresaEscolhida(index); }); });
+            [this](int index) { ui::guarded(m_empresa, [this, index] { empresaEscolhida(index); }); });
 
     m_pgPedidos = new QTabWidget(tab);
     m_pgPedidos->setObjectName(QStringLiteral("pgPedidos"));
@@ -265,14 +270,14 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
             &TF_IntegracaoPedidosRoteirizacao::habilitaVisualizarArquivo);
 
     connect(excelPendentes, &QToolButton::clicked, this, [this, excelPendentes] {
-        onEvent(excelPendentes, [this] { exportarParaExcel(grid(QStringLiteral("cxGridPendentes"))); });
+        ui::guarded(excelPendentes, [this] { exportarParaExcel(grid(QStringLiteral("cxGridPendentes"))); });
     });
     connect(excelEnviados, &QToolButton::clicked, this, [this, excelEnviados] {
-        onEvent(excelEnviados, [this] { exportarParaExcel(grid(QStringLiteral("cxGridEnviados"))); });
+        ui::guarded(excelEnviados, [this] { exportarParaExcel(grid(QStringLiteral("cxGridEnviados"))); });
     });
-    connect(imprimir, &QToolButton::clicked, this, [this, imprimir] { onEvent(imprimir, [this] { imprimirInconsistentes(); }); });
+    connect(imprimir, &QToolButton::clicked, this, [this, imprimir] { ui::guarded(imprimir, [this] { imprimirInconsistentes(); }); });
     connect(m_visualizarArquivo, &QToolButton::clicked, this,
-            [this] { onEvent(m_visualizarArquivo, [this] { visualizarArquivoRetorno(); }); });
+            [this] { ui::guarded(m_visualizarArquivo, [this] { visualizarArquivoRetorno(); }); });
 
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -341,7 +346,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::tickTools(const QString &gridName, co
         layout->addWidget(button);
         const int acao = b.acao;
         connect(button, &QToolButton::clicked, this, [this, gridName, acao, withProgress, button] {
-            onEvent(button, [this, gridName, acao, withProgress] {
+            ui::guarded(button, [this, gridName, acao, withProgress] {
                 if (withProgress)
                     selecionarCargaInicial(grid(gridName), acao);
                 else
@@ -379,7 +384,7 @@ void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    onEvent(this, [this] { FormShow(); });
+    ui::guarded(this, [this] { FormShow(); });
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow()
@@ -560,19 +565,14 @@ void TF_IntegracaoPedidosRoteirizacao::selecionarCargaInicial(ui::DataGrid &list
         for (const QString &field : keyFields)
             keyColumns.push_back(dados.requireField(field));
         const int tick = dados.requireField(QStringLiteral("SELECIONADO"));
-        // Each shown row's key finds the first record that carries it, once, by hash.
+        // Each shown row's key finds the first record that carries it, as a locate
+        // would, but through one hash built beforehand instead of a scan per row.
         QHash<QString, int> firstRowByKey;
-        auto keyOf = [&](auto valueAt) {
-            QStringList parts;
-            for (size_t i = 0; i < keyColumns.size(); ++i)
-                parts << (produtos ? QString::number(valueAt(i).toInt()) : valueAt(i).toText());
-            return parts.join(QLatin1Char('\x1f'));
-        };
         for (int row = dados.recordCount() - 1; row >= 0; --row)
-            firstRowByKey.insert(keyOf([&](size_t i) { return dados.value(row, keyColumns[i]); }), row);
+            firstRowByKey.insert(recordKey(dados, row, keyColumns, produtos), row);
         for (int shown = 0; shown < lista.visibleRowCount(); ++shown) {
             const int dataRow = lista.dataRow(shown);
-            const auto found = firstRowByKey.constFind(keyOf([&](size_t i) { return dados.value(dataRow, keyColumns[i]); }));
+            const auto found = firstRowByKey.constFind(recordKey(dados, dataRow, keyColumns, produtos));
             if (found != firstRowByKey.constEnd()) {
                 const int target = found.value();
                 const int novo = acao == 2 ? (dados.value(target, tick).toInt() == 1 ? 0 : 1) : acao;

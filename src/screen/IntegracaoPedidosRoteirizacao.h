@@ -80,7 +80,6 @@ private:
     void abreClientesCargaInicial();
     void visualizarArquivoRetorno();
     void habilitaVisualizarArquivo();
-    void onEvent(QObject *sender, const std::function<void()> &work);
 
     void buildToolBar();
     QWidget *buildPedidosTab();

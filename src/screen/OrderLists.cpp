@@ -1,5 +1,6 @@
 #include "screen/OrderLists.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace rot {
@@ -153,7 +154,7 @@ QStringList nomesColunas(unsigned lista)
 
 struct Visivel {
     const char *campo;
-    QString titulo;
+    const char *titulo; // translated as the columns are built, in the host's language
 };
 
 // Grid columns: the visible ones as given, a tick on SELECIONADO, then the other
@@ -176,7 +177,8 @@ std::vector<ui::GridColumn> colunasGrade(const QString &prefixo, const std::vect
     }
     for (const Visivel &v : visiveis) {
         const QString campo = QLatin1String(v.campo);
-        colunas.push_back(coluna(prefixo + campo, campo, v.titulo, true, false, formato(campo)));
+        colunas.push_back(coluna(prefixo + campo, campo, QCoreApplication::translate("OrderLists", v.titulo), true, false,
+                                 formato(campo)));
         usadas << campo;
     }
     for (const QString &campo : todas) {
@@ -298,48 +300,48 @@ std::vector<ui::GridColumn> orderListColumns(OrderList list)
     switch (list) {
     case OrderList::Pendentes:
         return colunasGrade(QStringLiteral("cxGridPendentesDBTV"),
-                            {{"SEQUENCIAL_PEDIDO", QStringLiteral("Pedido")},
-                             {"SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio")},
-                             {"RAZAO_SOCIAL", QStringLiteral("Razão Social")},
-                             {"NOME_FANTAZIA", QStringLiteral("Nome Fantasia")},
-                             {"BAIRRO", QStringLiteral("Bairro")},
-                             {"CIDADE", QStringLiteral("Cidade")},
-                             {"REPRESENTANTE", QStringLiteral("Vendedor")},
-                             {"DATA_EMISSAO", QStringLiteral("Emissão")},
-                             {"DATA_ENTREGA", QStringLiteral("Entrega")},
-                             {"TOTAL_PESO", QStringLiteral("Peso")},
-                             {"TOTAL_QTDE", QStringLiteral("Volumes")},
-                             {"NOME", QStringLiteral("Região Venda")}},
+                            {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")},
+                             {"SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio")},
+                             {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social")},
+                             {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
+                             {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
+                             {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
+                             {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
+                             {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
+                             {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
+                             {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
+                             {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")},
+                             {"NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda")}},
                             todas, true);
     case OrderList::Inconsistentes:
         return colunasGrade(QStringLiteral("cxGridInconsistentesDBTV"),
-                            {{"SEQUENCIAL_PEDIDO", QStringLiteral("Pedido")},
-                             {"SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio")},
-                             {"SITUACAO_SINTEGRA", QStringLiteral("Motivo")},
-                             {"RAZAO_SOCIAL", QStringLiteral("Razão Social")},
-                             {"NOME_FANTAZIA", QStringLiteral("Nome Fantasia")},
-                             {"BAIRRO", QStringLiteral("Bairro")},
-                             {"CIDADE", QStringLiteral("Cidade")},
-                             {"REPRESENTANTE", QStringLiteral("Vendedor")},
-                             {"DATA_EMISSAO", QStringLiteral("Emissão")},
-                             {"DATA_ENTREGA", QStringLiteral("Entrega")},
-                             {"TOTAL_PESO", QStringLiteral("Peso")},
-                             {"TOTAL_QTDE", QStringLiteral("Volumes")},
-                             {"NOME", QStringLiteral("Região Venda")}},
+                            {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")},
+                             {"SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio")},
+                             {"SITUACAO_SINTEGRA", QT_TRANSLATE_NOOP("OrderLists", "Motivo")},
+                             {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social")},
+                             {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
+                             {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
+                             {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
+                             {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
+                             {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
+                             {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
+                             {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
+                             {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")},
+                             {"NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda")}},
                             todas, false);
     case OrderList::Enviados:
         return colunasGrade(QStringLiteral("cxGridEnviadosDBTV"),
-                            {{"SEQUENCIAL_PEDIDO", QStringLiteral("Pedido")},
-                             {"RAZAO_SOCIAL", QStringLiteral("Cliente")},
-                             {"NOME_FANTAZIA", QStringLiteral("Nome Fantasia")},
-                             {"BAIRRO", QStringLiteral("Bairro")},
-                             {"CIDADE", QStringLiteral("Cidade")},
-                             {"REPRESENTANTE", QStringLiteral("Vendedor")},
-                             {"DATA_EMISSAO", QStringLiteral("Emissão")},
-                             {"DATA_ENTREGA", QStringLiteral("Entrega")},
-                             {"TOTAL_PESO", QStringLiteral("Peso")},
-                             {"TOTAL_QTDE", QStringLiteral("Volumes")},
-                             {"NOME_ARQUIVO", QStringLiteral("Arquivo")}},
+                            {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")},
+                             {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Cliente")},
+                             {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
+                             {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
+                             {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
+                             {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
+                             {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
+                             {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
+                             {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
+                             {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")},
+                             {"NOME_ARQUIVO", QT_TRANSLATE_NOOP("OrderLists", "Arquivo")}},
                             todas, true);
     }
     return {};
@@ -361,9 +363,9 @@ std::vector<ui::GridColumn> retornoColumns()
 {
     const QString p = QStringLiteral("cxGridRotaDBTV");
     return {
-        coluna(p + QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("Código")),
-        coluna(p + QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("Data Importação")),
-        coluna(p + QStringLiteral("INCONSISTENCIAS"), QStringLiteral("INCONSISTENCIAS"), QStringLiteral("Inconsistências")),
+        coluna(p + QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QCoreApplication::translate("OrderLists", "Código")),
+        coluna(p + QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("DATA_IMPORTACAO"), QCoreApplication::translate("OrderLists", "Data Importação")),
+        coluna(p + QStringLiteral("INCONSISTENCIAS"), QStringLiteral("INCONSISTENCIAS"), QCoreApplication::translate("OrderLists", "Inconsistências")),
         coluna(p + QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"), false),
         coluna(p + QStringLiteral("SITUACAODESC"), QStringLiteral("SITUACAODESC"), QStringLiteral("SITUACAODESC"), false),
         coluna(p + QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), false),
@@ -434,12 +436,12 @@ std::vector<ui::GridColumn> cargaInicialClienteColumns()
 {
     const QString p = QStringLiteral("cxGridClientesDBTV");
     std::vector<ui::GridColumn> colunas = {
-        coluna(p + QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código")),
-        coluna(p + QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social")),
-        coluna(p + QStringLiteral("ENDERECO"), QStringLiteral("ENDERECO"), QStringLiteral("Endereço")),
-        coluna(p + QStringLiteral("CEP"), QStringLiteral("CEP"), QStringLiteral("CEP")),
-        coluna(p + QStringLiteral("MUNICIPIO"), QStringLiteral("MUNICIPIO"), QStringLiteral("Cidade")),
-        coluna(p + QStringLiteral("ESTADO"), QStringLiteral("ESTADO"), QStringLiteral("UF")),
+        coluna(p + QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), QCoreApplication::translate("OrderLists", "Código")),
+        coluna(p + QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL"), QCoreApplication::translate("OrderLists", "Razão Social")),
+        coluna(p + QStringLiteral("ENDERECO"), QStringLiteral("ENDERECO"), QCoreApplication::translate("OrderLists", "Endereço")),
+        coluna(p + QStringLiteral("CEP"), QStringLiteral("CEP"), QCoreApplication::translate("OrderLists", "CEP")),
+        coluna(p + QStringLiteral("MUNICIPIO"), QStringLiteral("MUNICIPIO"), QCoreApplication::translate("OrderLists", "Cidade")),
+        coluna(p + QStringLiteral("ESTADO"), QStringLiteral("ESTADO"), QCoreApplication::translate("OrderLists", "UF")),
     };
     for (const char *campo : {"BAIRRO", "CANAL", "SITUACAO", "LATITUDE", "LONGITUDE", "HORA_INICIAL", "HORA_FINAL", "CNPJ"}) {
         const QString f = QLatin1String(campo);
@@ -462,8 +464,8 @@ std::vector<ui::GridColumn> produtosColumns()
 {
     const QString p = QStringLiteral("cxGridProdutosDBTV");
     return {
-        coluna(p + QStringLiteral("FAMILIA"), QStringLiteral("FAMILIA"), QStringLiteral("Família")),
-        coluna(p + QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), QStringLiteral("Grupo")),
+        coluna(p + QStringLiteral("FAMILIA"), QStringLiteral("FAMILIA"), QCoreApplication::translate("OrderLists", "Família")),
+        coluna(p + QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), QCoreApplication::translate("OrderLists", "Grupo")),
         coluna(p + QStringLiteral("SELECIONADO"), QStringLiteral("SELECIONADO"), QString(), true, true),
         coluna(p + QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false),
         coluna(p + QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false),
@@ -489,13 +491,13 @@ std::vector<ui::GridColumn> veiculosColumns()
     const QString p = QStringLiteral("cxGridDBTableView");
     return {
         coluna(p + QStringLiteral("SELECIONADO"), QStringLiteral("SELECIONADO"), QString(), true, true),
-        coluna(p + QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), QStringLiteral("Código")),
-        coluna(p + QStringLiteral("IDRAVEX"), QStringLiteral("ID_INTEGRACAO_RAVEX"), QStringLiteral("ID Ravex"), false),
-        coluna(p + QStringLiteral("DENOMINACAO"), QStringLiteral("DENOMINACAO"), QStringLiteral("Descrição")),
-        coluna(p + QStringLiteral("NUMERO_PLACA"), QStringLiteral("NUMERO_PLACA"), QStringLiteral("Placa")),
-        coluna(p + QStringLiteral("UF_PLACA"), QStringLiteral("UF_PLACA"), QStringLiteral("UF")),
-        coluna(p + QStringLiteral("MODELO"), QStringLiteral("MODELO"), QStringLiteral("Modelo")),
-        coluna(p + QStringLiteral("PROPRIETARIO"), QStringLiteral("PROPRIETARIO"), QStringLiteral("Proprietário")),
+        coluna(p + QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), QCoreApplication::translate("OrderLists", "Código")),
+        coluna(p + QStringLiteral("IDRAVEX"), QStringLiteral("ID_INTEGRACAO_RAVEX"), QCoreApplication::translate("OrderLists", "ID Ravex"), false),
+        coluna(p + QStringLiteral("DENOMINACAO"), QStringLiteral("DENOMINACAO"), QCoreApplication::translate("OrderLists", "Descrição")),
+        coluna(p + QStringLiteral("NUMERO_PLACA"), QStringLiteral("NUMERO_PLACA"), QCoreApplication::translate("OrderLists", "Placa")),
+        coluna(p + QStringLiteral("UF_PLACA"), QStringLiteral("UF_PLACA"), QCoreApplication::translate("OrderLists", "UF")),
+        coluna(p + QStringLiteral("MODELO"), QStringLiteral("MODELO"), QCoreApplication::translate("OrderLists", "Modelo")),
+        coluna(p + QStringLiteral("PROPRIETARIO"), QStringLiteral("PROPRIETARIO"), QCoreApplication::translate("OrderLists", "Proprietário")),
     };
 }
 
