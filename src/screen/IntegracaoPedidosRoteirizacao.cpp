@@ -499,33 +499,23 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
     }
     QWidget *current = m_pgPedidos->currentWidget();
     if (current == page(QStringLiteral("tabPedidoPendente")))
-        abrePedidos(query(QStringLiteral("Q_Pedidos")));
+        abrePeloPeriodo(query(QStringLiteral("Q_Pedidos")));
     else if (current == page(QStringLiteral("tabPedidoEnviado")))
-        abrePedidos(query(QStringLiteral("Q_PedidosEnviados")));
+        abrePeloPeriodo(query(QStringLiteral("Q_PedidosEnviados")));
     else if (current == page(QStringLiteral("tabPedidosInconsistente")))
-        abrePedidos(query(QStringLiteral("Q_PedidosInconsistente")));
-    abreRetorno();
+        abrePeloPeriodo(query(QStringLiteral("Q_PedidosInconsistente")));
+    abrePeloPeriodo(query(QStringLiteral("qryRetorno")));
     m_progress->hideProgress();
     QApplication::processEvents();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::abrePedidos(db::Query &lista)
+void TF_IntegracaoPedidosRoteirizacao::abrePeloPeriodo(db::Query &lista)
 {
     lista.close();
     lista.setParam(QStringLiteral("CODIGO_EMPRESA"), m_empresa->currentData().toDouble());
     lista.setParam(QStringLiteral("DATA_INICIAL"), m_dataInicial->date());
     lista.setParam(QStringLiteral("DATA_FINAL"), m_dataFinal->date());
     lista.open();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::abreRetorno()
-{
-    db::Query &retorno = query(QStringLiteral("qryRetorno"));
-    retorno.close();
-    retorno.setParam(QStringLiteral("CODIGO_EMPRESA"), m_empresa->currentData().toDouble());
-    retorno.setParam(QStringLiteral("DATA_INICIAL"), m_dataInicial->date());
-    retorno.setParam(QStringLiteral("DATA_FINAL"), m_dataFinal->date());
-    retorno.open();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abreClientesCargaInicial()

@@ -75,8 +75,8 @@ private:
     void entraCargaInicial();
     void abreListaCargaInicial();
     void abreParametros(const db::Value &codigoEmpresa);
-    void abrePedidos(db::Query &lista);
-    void abreRetorno();
+    // Reopens a list for the chosen company and period.
+    void abrePeloPeriodo(db::Query &lista);
     void abreClientesCargaInicial();
     void visualizarArquivoRetorno();
     void habilitaVisualizarArquivo();
