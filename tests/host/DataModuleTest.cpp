@@ -3,6 +3,7 @@
 #include "host/DatabaseRoutines.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/ui/GridCaptions.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,4 +95,22 @@ TEST(OwnLoginPassword, AWrongRolePasswordRefusesTheLogin)
         qunsetenv("ROTEIRIZACAO_ROLE_PASSWORD");
     else
         qputenv("ROTEIRIZACAO_ROLE_PASSWORD", saved);
+}
+
+TEST(GridCaptionsFile, ACaptionsFileBesideTheHostReplacesTheGridsOwnCaptions)
+{
+    QTemporaryDir withFile;
+    QFile file(withFile.filePath(QStringLiteral("traducaodevexpress.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Portugues]\nGridFilterAll=(Todos os registros)\n[Espanol]\nGridFilterAll=(Todos los registros)\n");
+    file.close();
+    {
+        TDataModule_Library module(withFile.path());
+        EXPECT_EQ(ui::GridCaptions::text(QStringLiteral("GridFilterAll"), QStringLiteral("(Todos)")),
+                  QStringLiteral("(Todos los registros)"));
+    }
+    ui::GridCaptions::reset();
+    QTemporaryDir withoutFile;
+    TDataModule_Library module(withoutFile.path());
+    EXPECT_EQ(ui::GridCaptions::text(QStringLiteral("GridFilterAll"), QStringLiteral("(Todos)")), QStringLiteral("(Todos)"));
 }
