@@ -60,7 +60,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     m_empresa = NomeEmpresa(database, EmpresaAtual(database));
     const QString hoje = DataHoraServidor(database).date().toString(kShortDateFormat);
-    m_periodo = hoje + QStringLiteral(" a ") + hoje;
+    m_periodo = hoje + tr(" a ", "entre as datas do período") + hoje;
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()

@@ -43,7 +43,7 @@ T *enclosing(QWidget *widget)
 
 TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowTitle(tr("<Inserir um Título>"));
     // Closing a library screen must never end the host's own event loop.
     setAttribute(Qt::WA_QuitOnClose, false);
 

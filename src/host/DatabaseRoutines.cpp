@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace rot {
@@ -34,14 +35,15 @@ QString requireIdentifier(const QString &name)
     static const QRegularExpression identifier(
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     if (!identifier.match(name).hasMatch())
-        throw Error(QStringLiteral("Nome inválido para tabela ou coluna: \"%1\"").arg(name));
+        throw Error(QCoreApplication::translate("DatabaseRoutines", "Nome inválido para tabela ou coluna: \"%1\"")
+                        .arg(name));
     return name;
 }
 
 QString NomeEmpresa(db::Database &db, double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("DatabaseRoutines", "<Todas>");
     db::Query query(db, QStringLiteral("select RAZAO_SOCIAL NOME from ORVEX_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     query.setParam(QStringLiteral("empresa"), codigoEmpresa);
     return upperAsciiLetters(firstValue(query).toText());
@@ -93,7 +95,7 @@ double ProximoSequencial(db::Database &db, const QString &sequence)
         query.setParam(QStringLiteral("sequencia"), name);
         return firstValue(query).toDouble();
     } catch (const std::exception &) {
-        throw Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw Error(QCoreApplication::translate("DatabaseRoutines", "Sequence %1 não existe!").arg(name));
     }
 }
 
@@ -128,7 +130,7 @@ void InsereClausulaIn(db::Database &db, int chave, const QVariant &valor)
         dados = valor.toString();
         break;
     default:
-        throw Error(QStringLiteral("Tipo de dado inválido!"));
+        throw Error(QCoreApplication::translate("DatabaseRoutines", "Tipo de dado inválido!"));
     }
     db::Query query(db, QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , ") + coluna
                             + QStringLiteral("VALUES ( :CHAVE , :DADOS )"));

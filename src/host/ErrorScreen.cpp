@@ -138,8 +138,8 @@ void TF_Erro::processAccountingInconsistencies()
 
 void TF_Erro::copiarInformacoesTecnicas()
 {
-    const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), m_memo->toPlainText(), QString(),
-                            QStringLiteral("****** Mensagem Técnica ******"), m_mensagemTecnica};
+    const QStringList lines{tr("****** Mensagem Exibida ******"), m_memo->toPlainText(), QString(),
+                            tr("****** Mensagem Técnica ******"), m_mensagemTecnica};
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -5,14 +5,13 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/grid/DataGrid.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTableView>
 
 namespace rot {
 
 namespace {
-const QString kSheetName = QStringLiteral("Dados");
-
 // The extension from the last ".", with only the letters a to z in capitals.
 QString extensionInCapitals(const QString &path)
 {
@@ -31,7 +30,7 @@ std::unique_ptr<SheetWriter> writerFor(const QString &path)
         return createXlsWriter(path);
     if (extension == QLatin1String(".XLSX"))
         return createXlsxWriter(path);
-    throw Error(QStringLiteral("Extensão de arquivo não suportada!"));
+    throw Error(QCoreApplication::translate("GridExport", "Extensão de arquivo não suportada!"));
 }
 } // namespace
 
@@ -39,7 +38,7 @@ void writeGridSheet(const ui::DataGrid &grid, SheetWriter &writer)
 {
     const std::vector<int> columns = grid.visibleColumns();
     const double characterWidth = grid.view().fontMetrics().averageCharWidth();
-    writer.addSheet(kSheetName);
+    writer.addSheet(QCoreApplication::translate("GridExport", "Dados"));
     for (size_t c = 0; c < columns.size(); ++c) {
         const int width = grid.view().columnWidth(columns[c]);
         if (width > 0)
@@ -81,20 +80,22 @@ void ExportaGrid(const ui::DataGrid &grid)
     if (path.isEmpty())
         return;
     exportGridToFile(grid, path);
-    ui::DialogService::current().message(ui::MessageKind::Information, QStringLiteral("Exportação do grid concluída."));
+    ui::DialogService::current().message(ui::MessageKind::Information,
+                                         QCoreApplication::translate("GridExport", "Exportação do grid concluída."));
 }
 
 QString EscolheArquivoExportacao()
 {
     ui::FileDialogRequest request;
-    request.title = QStringLiteral("Exportar dados do grid");
+    request.title = QCoreApplication::translate("GridExport", "Exportar dados do grid");
     request.filter = QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
     request.defaultExtension = QStringLiteral("Null");
     ui::DialogService &dialogs = ui::DialogService::current();
     const QString path = dialogs.saveFileName(request);
     if (path.isEmpty())
         return {};
-    if (QFileInfo::exists(path) && !dialogs.confirm(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")))
+    if (QFileInfo::exists(path)
+        && !dialogs.confirm(QCoreApplication::translate("GridExport", "Arquivo já existe. Deseja substituí-lo?")))
         return {};
     return path;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/base/Error.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
@@ -128,7 +130,7 @@ QString formatarCampo(const QString &valor, QChar tipo, int tamanho)
         return completarDireita(valor.trimmed(), tamanho, QLatin1Char(' '));
     if (tipo == QLatin1Char('N'))
         return completarEsquerda(valor.trimmed(), tamanho, QLatin1Char('0'));
-    throw Error(QStringLiteral("Tipo de campo inválido: %1").arg(tipo));
+    throw Error(QCoreApplication::translate("TextoUtil", "Tipo de campo inválido: %1").arg(tipo));
 }
 
 } // namespace rot

@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/text/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,7 +12,8 @@ namespace rot {
 QString datedExportFileName(const QString &folder, const QString &prefix, const QDate &serverDate)
 {
     if (!QDir().mkpath(folder))
-        throw Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(QDir::toNativeSeparators(folder)));
+        throw Error(QCoreApplication::translate("DatedFileName", "Não foi possível criar a pasta \"%1\".")
+                        .arg(QDir::toNativeSeparators(folder)));
 
     const QString stem = folder + QDir::separator() + prefix + QLatin1Char('-')
                          + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-'));

@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace rot {
@@ -16,7 +17,7 @@ ExportTextFile::ExportTextFile(const QString &path)
 {
     // Our own buffer does the batching; a second one inside QFile would only copy.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        fail(QStringLiteral("criar"));
+        fail(QCoreApplication::translate("ExportTextFile", "criar"));
     m_buffer.reserve(kBufferSize + 1024);
 }
 
@@ -32,7 +33,7 @@ ExportTextFile::~ExportTextFile()
 void ExportTextFile::writeLine(QStringView line)
 {
     if (!m_file.isOpen())
-        throw Error(QStringLiteral("O arquivo \"%1\" já foi fechado.")
+        throw Error(QCoreApplication::translate("ExportTextFile", "O arquivo \"%1\" já foi fechado.")
                         .arg(QDir::toNativeSeparators(m_file.fileName())));
     Windows1252::encodeAppend(line, m_buffer);
     m_buffer.append("\r\n", 2);
@@ -47,7 +48,7 @@ void ExportTextFile::close()
     flush();
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("fechar"));
+        fail(QCoreApplication::translate("ExportTextFile", "fechar"));
 }
 
 void ExportTextFile::flush()
@@ -58,12 +59,12 @@ void ExportTextFile::flush()
     const bool complete = written == m_buffer.size();
     m_buffer.resize(0); // keeps the capacity for the next batch
     if (!complete || !m_file.flush())
-        fail(QStringLiteral("gravar"));
+        fail(QCoreApplication::translate("ExportTextFile", "gravar"));
 }
 
 void ExportTextFile::fail(const QString &action)
 {
-    const QString message = QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3")
+    const QString message = QCoreApplication::translate("ExportTextFile", "Não foi possível %1 o arquivo \"%2\": %3")
                                 .arg(action, QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
     m_file.close();
     throw Error(message);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/GridCaptions.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -16,7 +17,9 @@ GridFilterBar::GridFilterBar(QWidget *parent)
     clear->setObjectName(QStringLiteral("clearFilter"));
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     clear->setAutoRaise(true);
-    clear->setToolTip(GridCaptions::text(QStringLiteral("GridFilterClear"), QStringLiteral("Limpar filtro")));
+    // Named context: lupdate does not follow "namespace rot::ui", so tr() here would never match.
+    clear->setToolTip(GridCaptions::text(QStringLiteral("GridFilterClear"),
+                                         QCoreApplication::translate("GridFilterBar", "Limpar filtro")));
     connect(clear, &QToolButton::clicked, this, &GridFilterBar::clearRequested);
 
     auto *layout = new QHBoxLayout(this);
