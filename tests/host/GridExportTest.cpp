@@ -7,7 +7,6 @@
 #include "ui/GridRows.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,7 +16,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <xlsxwriter.h>
 
 namespace rot::test {
 namespace {
@@ -220,66 +218,6 @@ TEST_F(GridExportTest, AnEmptyGridGivesAValidFileWithTheHeaderOnly)
                                                cell(0, 3, "text", "Peso"), cell(0, 4, "text", "Entrega")}))
             << name;
     }
-}
-
-// The grid's .xlsx path against libxlsxwriter writing the same cells straight from the data set.
-TEST_F(GridExportTest, XlsxExportCostsAboutWritingTheCellsDirectly)
-{
-    constexpr int kRows = 20000;
-    open(kRows);
-    const std::vector<int> columns = grid.visibleColumns();
-    std::vector<int> fields;
-    for (int column : columns)
-        fields.push_back(rows.fieldIndex(grid.column(column).field));
-
-    const auto direct = [&](const QString &file) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        lxw_workbook *book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
-        lxw_worksheet *sheet = workbook_add_worksheet(book, "Dados");
-        lxw_format *weight = workbook_add_format(book);
-        format_set_num_format(weight, "##,##0.00");
-        lxw_format *date = workbook_add_format(book);
-        format_set_num_format(date, "dd/mm/yyyy");
-        for (size_t c = 0; c < columns.size(); ++c)
-            worksheet_write_string(sheet, 0, lxw_col_t(c), grid.column(columns[c]).caption.toUtf8().constData(), nullptr);
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            for (size_t c = 0; c < columns.size(); ++c) {
-                const db::Value &value = rows.value(row, fields[c]);
-                if (value.kind() == db::Value::Kind::Number) {
-                    worksheet_write_number(sheet, row + 1, lxw_col_t(c), value.toDouble(),
-                                           grid.column(columns[c]).displayFormat.isEmpty() ? nullptr : weight);
-                } else if (value.kind() == db::Value::Kind::DateTime) {
-                    const QDateTime moment = value.toDateTime();
-                    lxw_datetime when{moment.date().year(), moment.date().month(), moment.date().day(),
-                                      moment.time().hour(), moment.time().minute(), double(moment.time().second())};
-                    worksheet_write_datetime(sheet, row + 1, lxw_col_t(c), &when, date);
-                } else {
-                    worksheet_write_string(sheet, row + 1, lxw_col_t(c), value.toText().toUtf8().constData(), nullptr);
-                }
-            }
-        }
-        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
-    };
-
-    const auto best = [&](auto &&work) {
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < 5; ++run) {
-            const QString file = path(QStringLiteral("run%1.xlsx").arg(run));
-            QElapsedTimer timer;
-            timer.start();
-            work(file);
-            fastest = std::min(fastest, timer.nsecsElapsed());
-            QFile::remove(file);
-        }
-        return double(fastest);
-    };
-    const double baseline = best(direct);
-    const double exported = best([&](const QString &file) { exportGridToFile(grid, file); });
-    const double ratio = exported / baseline;
-    RecordProperty("export_ratio", QString::number(ratio, 'f', 2).toStdString());
-    std::printf("export %.1f ms vs libxlsxwriter %.1f ms (x%.2f)\n", exported / 1e6, baseline / 1e6, ratio);
-    EXPECT_LE(ratio, 1.5);
 }
 
 } // namespace

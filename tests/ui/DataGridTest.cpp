@@ -8,7 +8,6 @@
 #include "platform/ui/grid/GridModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -297,46 +296,6 @@ TEST_F(DataGridTest, ReopeningKeepsTheFilterAndRecountsTheFooter)
     EXPECT_EQ(grid.footerText(QStringLiteral("cxGridPendentesDBTVSEQUENCIAL_PEDIDO")), QStringLiteral("Total:1.001"));
     // 1234.5 * (1 + 3 + ... + 2001) = 1234.5 * 1001^2
     EXPECT_EQ(grid.footerText(QStringLiteral("cxGridPendentesDBTVTOTAL_PESO")), QStringLiteral("1.236.970.234,50"));
-}
-
-// The tick tools against a plain loop setting the same values on a data set no grid shows.
-TEST_F(DataGridTest, TickToolsCostAboutAPlainLoop)
-{
-    constexpr int kRows = 20000;
-    open(kRows);
-    db::Query plain(s_database->database(), orderListSql(kRows));
-    plain.open();
-    const int field = plain.fieldIndex(QStringLiteral("SELECIONADO"));
-
-    const auto best = [](auto &&work) {
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < 7; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            work();
-            fastest = std::min(fastest, timer.nsecsElapsed());
-        }
-        return double(fastest);
-    };
-    const double loopAll = best([&] {
-        for (int row = 0; row < plain.recordCount(); ++row)
-            plain.setValue(row, field, 1);
-    });
-    const double loopInvert = best([&] {
-        for (int row = 0; row < plain.recordCount(); ++row)
-            plain.setValue(row, field, plain.value(row, field).toDouble() == 0 ? 1 : 0);
-    });
-    const double gridAll = best([&] { grid.setTickAll(1); });
-    const double gridInvert = best([&] { grid.invertTicks(); });
-
-    const double allRatio = gridAll / loopAll;
-    const double invertRatio = gridInvert / loopInvert;
-    RecordProperty("tick_all_ratio", QString::number(allRatio, 'f', 2).toStdString());
-    RecordProperty("invert_ratio", QString::number(invertRatio, 'f', 2).toStdString());
-    std::printf("tick all %.2f ms vs loop %.2f ms (x%.2f); invert %.2f ms vs loop %.2f ms (x%.2f)\n", gridAll / 1e6,
-                loopAll / 1e6, allRatio, gridInvert / 1e6, loopInvert / 1e6, invertRatio);
-    EXPECT_LE(allRatio, 3.0);
-    EXPECT_LE(invertRatio, 3.0);
 }
 
 } // namespace
