@@ -1,3 +1,4 @@
+#include "fixtures/Application.h"
 #include "fixtures/TestDatabase.h"
 
 #include <QProcess>
@@ -13,7 +14,7 @@ struct HostRun {
 HostRun runHost(const QStringList &arguments)
 {
     QProcess host;
-    host.start(qEnvironmentVariable("ROT_BINARY_DIR") + QStringLiteral("/roteirizacao-host"), arguments);
+    host.start(rot::test::builtFile(QStringLiteral("roteirizacao-host")), arguments);
     host.waitForFinished(60000);
     return {host.exitCode(), QString::fromUtf8(host.readAllStandardError())};
 }

@@ -13,7 +13,7 @@ using namespace rot;
 namespace {
 QString pluginPath()
 {
-    return qEnvironmentVariable("ROT_BINARY_DIR") + QStringLiteral("/libroteirizacao.so");
+    return rot::test::builtFile(QStringLiteral("libroteirizacao.so"));
 }
 
 QWidget *visibleMainScreen()

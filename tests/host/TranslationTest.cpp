@@ -15,7 +15,7 @@ using namespace rot;
 namespace {
 QString pluginPath()
 {
-    return qEnvironmentVariable("ROT_BINARY_DIR") + QStringLiteral("/libroteirizacao.so");
+    return rot::test::builtFile(QStringLiteral("libroteirizacao.so"));
 }
 
 // What the user sees on the main screen, read while it is up.
