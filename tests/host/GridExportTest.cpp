@@ -64,44 +64,14 @@ QJsonArray withoutDateFormats(QJsonArray cells)
     return cells;
 }
 
-class GridExportTest : public testing::Test {
+class GridExportTest : public GridOverOrderRows {
 protected:
-    static void SetUpTestSuite()
-    {
-        application();
-        s_database = new TestDatabase;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_database;
-        s_database = nullptr;
-    }
-
-    void SetUp() override
-    {
-        addOrderColumns(grid);
-        grid.setDataSet(&rows);
-        open(6);
-    }
-
-    void open(int count)
-    {
-        rows.close();
-        rows.setSql(orderListSql(count));
-        rows.open();
-    }
-
     QString path(const QString &name) const { return folder.filePath(name); }
 
-    static TestDatabase *s_database;
-    BrazilianSettings settings;
-    db::Query rows{s_database->database()};
-    ui::DataGrid grid;
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
 };
 
-TestDatabase *GridExportTest::s_database = nullptr;
 
 class GridExportByName : public GridExportTest, public testing::WithParamInterface<const char *> {};
 

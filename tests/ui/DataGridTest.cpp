@@ -63,33 +63,8 @@ TEST(DisplayFormat, SeparatorsFollowTheWorkstation)
 }
 
 // A grid over an order list of the server.
-class DataGridTest : public testing::Test {
+class DataGridTest : public GridOverOrderRows {
 protected:
-    static void SetUpTestSuite()
-    {
-        application();
-        s_database = new TestDatabase;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_database;
-        s_database = nullptr;
-    }
-
-    void SetUp() override
-    {
-        addOrderColumns(grid);
-        grid.setDataSet(&rows);
-        open(6);
-    }
-
-    void open(int count)
-    {
-        rows.close();
-        rows.setSql(orderListSql(count));
-        rows.open();
-    }
-
     int tick(int row) const { return rows.value(row, QStringLiteral("SELECIONADO")).toInt(); }
     std::vector<int> ticks() const
     {
@@ -114,13 +89,8 @@ protected:
     }
     int column(const char *name) const { return grid.columnIndex(QString::fromUtf8(name)); }
 
-    static TestDatabase *s_database;
-    BrazilianSettings settings;
-    db::Query rows{s_database->database()};
-    DataGrid grid;
 };
 
-TestDatabase *DataGridTest::s_database = nullptr;
 
 TEST_F(DataGridTest, HiddenColumnsKeepTheirValuesAndCanBeShownLater)
 {

@@ -36,33 +36,8 @@ QRegularExpression pageNumber(int page, int pages)
 }
 
 // A grid printed to a PDF file and read back by poppler.
-class GridPrinterTest : public testing::Test {
+class GridPrinterTest : public GridOverOrderRows {
 protected:
-    static void SetUpTestSuite()
-    {
-        application();
-        s_database = new TestDatabase;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_database;
-        s_database = nullptr;
-    }
-
-    void SetUp() override
-    {
-        addOrderColumns(grid);
-        grid.setDataSet(&rows);
-        open(6);
-    }
-
-    void open(int count)
-    {
-        rows.close();
-        rows.setSql(orderListSql(count));
-        rows.open();
-    }
-
     void print()
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -87,15 +62,10 @@ protected:
         return poppler(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
     }
 
-    static TestDatabase *s_database;
-    BrazilianSettings settings;
-    db::Query rows{s_database->database()};
-    ui::DataGrid grid;
     QTemporaryDir folder;
     QString pdf = folder.filePath(QStringLiteral("grade.pdf"));
 };
 
-TestDatabase *GridPrinterTest::s_database = nullptr;
 
 TEST_F(GridPrinterTest, PrintsTheRowsShownAndVisibleColumnsOnA4Landscape)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "fixtures/Application.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/grid/DataGrid.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace rot::test {
@@ -42,6 +44,36 @@ public:
 
 private:
     RegionalSettings m_previous;
+};
+
+// A grid over such a list, on one database shared by the suite: six rows to start.
+class GridOverOrderRows : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        application();
+        s_database = std::make_unique<TestDatabase>();
+    }
+    static void TearDownTestSuite() { s_database.reset(); }
+
+    void SetUp() override
+    {
+        addOrderColumns(grid);
+        grid.setDataSet(&rows);
+        open(6);
+    }
+
+    void open(int count)
+    {
+        rows.close();
+        rows.setSql(orderListSql(count));
+        rows.open();
+    }
+
+    static inline std::unique_ptr<TestDatabase> s_database;
+    BrazilianSettings settings;
+    db::Query rows{s_database->database()};
+    ui::DataGrid grid;
 };
 
 } // namespace rot::test
