@@ -1,9 +1,9 @@
 #include "fixtures/Application.h"
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/TestDatabase.h"
+#include "host/LoadedPlugin.h"
 
 #include <QApplication>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -48,20 +48,16 @@ TEST(PluginLoad, HostDrivesTheLibraryThroughItsExports)
     test::TestDatabase db;
     db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '1', 1);"
                            "CALL orvex.fixa_sysdate(localtimestamp)"));
-    QLibrary library(pluginPath());
-    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-    auto dbSync = reinterpret_cast<void (*)(void *, PGconn *, void *)>(library.resolve("DBSync"));
-    auto open = reinterpret_cast<void (*)(void *, unsigned char)>(library.resolve("Ex_F_IntegracaoPedidosRoteirizacao"));
-    auto libExit = reinterpret_cast<void (*)()>(library.resolve("LibExit"));
-    ASSERT_TRUE(dbSync && open && libExit);
+    test::LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
 
-    dbSync(nullptr, db.handle(), nullptr);
+    plugin.dbSync(nullptr, db.handle(), nullptr);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex.orvex_session")), QStringLiteral("0"));
 
     {
         test::ModalWatcher watcher;
-        open(nullptr, 1);
-        open(nullptr, 1);
+        plugin.open(nullptr, 1);
+        plugin.open(nullptr, 1);
         EXPECT_EQ(watcher.seen(), QStringList({"Integração Roteirização", "Integração Roteirização"}));
         EXPECT_EQ(visibleMainScreen(), nullptr);
     }
@@ -69,7 +65,7 @@ TEST(PluginLoad, HostDrivesTheLibraryThroughItsExports)
     db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp + interval '1 day')"));
     {
         test::ModalWatcher watcher;
-        open(nullptr, 0);
+        plugin.open(nullptr, 0);
         QApplication::processEvents();
         EXPECT_TRUE(watcher.seen().isEmpty());
         QWidget *screen = visibleMainScreen();
@@ -84,12 +80,12 @@ TEST(PluginLoad, HostDrivesTheLibraryThroughItsExports)
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 warning = box->text();
         });
-        open(nullptr, 1);
+        plugin.open(nullptr, 1);
         EXPECT_EQ(warning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
         EXPECT_EQ(visibleMainScreen(), nullptr);
     }
 
-    libExit();
-    EXPECT_TRUE(library.unload());
+    plugin.libExit();
+    EXPECT_TRUE(plugin.unload());
     EXPECT_EQ(PQstatus(db.handle()), CONNECTION_OK);
 }

@@ -1,11 +1,11 @@
 #include "fixtures/Application.h"
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/TestDatabase.h"
+#include "host/LoadedPlugin.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -13,11 +13,6 @@
 using namespace rot;
 
 namespace {
-QString pluginPath()
-{
-    return rot::test::builtFile(QStringLiteral("libroteirizacao.so"));
-}
-
 // What the user sees on the main screen, read while it is up.
 struct ScreenTexts {
     QString title;
@@ -68,22 +63,13 @@ TEST(Translation, SessionLanguageTranslatesTheMainScreen)
     test::application();
     test::TestDatabase db;
     db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp)"));
-    QLibrary library(pluginPath());
-    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-    auto dbSync = reinterpret_cast<void (*)(void *, PGconn *, void *)>(library.resolve("DBSync"));
-    auto open = reinterpret_cast<void (*)(void *, unsigned char)>(library.resolve("Ex_F_IntegracaoPedidosRoteirizacao"));
-    auto libExit = reinterpret_cast<void (*)()>(library.resolve("LibExit"));
-    ASSERT_TRUE(dbSync && open && libExit);
+    test::LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
     // The translator sits on the application every test shares: it must go however this test ends.
     struct Unbind {
-        void (*libExit)();
-        QLibrary &library;
-        ~Unbind()
-        {
-            libExit();
-            library.unload();
-        }
-    } unbind{libExit, library};
+        test::LoadedPlugin &plugin;
+        ~Unbind() { plugin.libExit(); }
+    } unbind{plugin};
 
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/roteirizacao_es.qm")));
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/roteirizacao_en.qm")));
@@ -92,11 +78,11 @@ TEST(Translation, SessionLanguageTranslatesTheMainScreen)
         SCOPED_TRACE(c.language);
         db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) "
                                "values ('*BDE*LANGUAGE', '%1', 1)").arg(c.language));
-        dbSync(nullptr, db.handle(), nullptr);
+        plugin.dbSync(nullptr, db.handle(), nullptr);
         ScreenTexts seen;
         test::ModalWatcher watcher;
         watcher.then([&](QWidget *screen) { seen = read(screen); });
-        open(nullptr, 1);
+        plugin.open(nullptr, 1);
         EXPECT_EQ(watcher.seen(), QStringList{QString::fromUtf8(c.title)});
         EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
         EXPECT_EQ(seen.localizar, QString::fromUtf8(c.localizar));
@@ -109,11 +95,11 @@ TEST(Translation, SessionLanguageTranslatesTheMainScreen)
     // Binding in English and leaving takes the translator away with the library.
     db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) "
                            "values ('*BDE*LANGUAGE', '3', 1)"));
-    dbSync(nullptr, db.handle(), nullptr);
+    plugin.dbSync(nullptr, db.handle(), nullptr);
     const auto caption = [] {
         return QCoreApplication::translate("rot::TF_IntegracaoPedidosRoteirizacao", "Integração Roteirização");
     };
     EXPECT_EQ(caption(), QStringLiteral("Routing Integration"));
-    libExit();
+    plugin.libExit();
     EXPECT_EQ(caption(), QStringLiteral("Integração Roteirização"));
 }
