@@ -296,52 +296,40 @@ QString orderListSql(OrderList list)
 
 std::vector<ui::GridColumn> orderListColumns(OrderList list)
 {
+    // The three grids share the client-to-volumes run of columns.
+    const auto lista = [](std::initializer_list<Visivel> antes, const char *tituloRazaoSocial,
+                          std::initializer_list<Visivel> depois) {
+        std::vector<Visivel> visiveis(antes);
+        visiveis.insert(visiveis.end(), {{"RAZAO_SOCIAL", tituloRazaoSocial},
+                                         {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
+                                         {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
+                                         {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
+                                         {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
+                                         {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
+                                         {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
+                                         {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
+                                         {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")}});
+        visiveis.insert(visiveis.end(), depois);
+        return visiveis;
+    };
+    const Visivel pedido{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")};
+    const Visivel romaneio{"SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio")};
+    const Visivel regiao{"NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda")};
+    const char *razaoSocial = QT_TRANSLATE_NOOP("OrderLists", "Razão Social");
     const QStringList todas = nomesColunas(bitOf(list));
     switch (list) {
     case OrderList::Pendentes:
-        return colunasGrade(QStringLiteral("cxGridPendentesDBTV"),
-                            {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")},
-                             {"SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio")},
-                             {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social")},
-                             {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
-                             {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
-                             {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
-                             {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
-                             {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
-                             {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
-                             {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
-                             {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")},
-                             {"NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda")}},
+        return colunasGrade(QStringLiteral("cxGridPendentesDBTV"), lista({pedido, romaneio}, razaoSocial, {regiao}),
                             todas, true);
     case OrderList::Inconsistentes:
         return colunasGrade(QStringLiteral("cxGridInconsistentesDBTV"),
-                            {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")},
-                             {"SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio")},
-                             {"SITUACAO_SINTEGRA", QT_TRANSLATE_NOOP("OrderLists", "Motivo")},
-                             {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social")},
-                             {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
-                             {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
-                             {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
-                             {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
-                             {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
-                             {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
-                             {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
-                             {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")},
-                             {"NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda")}},
+                            lista({pedido, romaneio, {"SITUACAO_SINTEGRA", QT_TRANSLATE_NOOP("OrderLists", "Motivo")}},
+                                  razaoSocial, {regiao}),
                             todas, false);
     case OrderList::Enviados:
         return colunasGrade(QStringLiteral("cxGridEnviadosDBTV"),
-                            {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido")},
-                             {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Cliente")},
-                             {"NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia")},
-                             {"BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro")},
-                             {"CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade")},
-                             {"REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor")},
-                             {"DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão")},
-                             {"DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega")},
-                             {"TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso")},
-                             {"TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes")},
-                             {"NOME_ARQUIVO", QT_TRANSLATE_NOOP("OrderLists", "Arquivo")}},
+                            lista({pedido}, QT_TRANSLATE_NOOP("OrderLists", "Cliente"),
+                                  {{"NOME_ARQUIVO", QT_TRANSLATE_NOOP("OrderLists", "Arquivo")}}),
                             todas, true);
     }
     return {};
