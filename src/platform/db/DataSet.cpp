@@ -64,7 +64,14 @@ int DataSet::requireField(const QString &name) const
 void DataSet::setValue(int row, int column, const Value &value)
 {
     m_values[size_t(row) * m_fieldNames.size() + column] = value;
-    emit valueChanged(row, column);
+    if (m_bulkDepth == 0)
+        emit valueChanged(row, column);
+}
+
+void DataSet::endBulkEdit()
+{
+    if (m_bulkDepth > 0 && --m_bulkDepth == 0)
+        emit valuesChanged();
 }
 
 void DataSet::setRecNo(int row)

@@ -31,6 +31,10 @@ public:
     const Value &value(int row, int column) const { return m_values[size_t(row) * m_fieldNames.size() + column]; }
     const Value &value(int row, const QString &field) const { return value(row, requireField(field)); }
     void setValue(int row, int column, const Value &value);
+    // While a bulk edit runs, single edits are not announced; its end announces
+    // every row once (valuesChanged). Long walks pay no signal per row.
+    void beginBulkEdit() { ++m_bulkDepth; }
+    void endBulkEdit();
 
     // Cursor.
     int recNo() const { return m_cursor; }
@@ -49,6 +53,7 @@ signals:
     void aboutToReset();
     void reset();
     void valueChanged(int row, int column);
+    void valuesChanged();
 
 protected:
     void load(QStringList fieldNames, std::vector<Value> values);
@@ -66,6 +71,7 @@ private:
     std::vector<Value> m_values; // row-major
     int m_rowCount = 0;
     int m_cursor = 0;
+    int m_bulkDepth = 0;
 };
 
 } // namespace rot::db

@@ -13,8 +13,11 @@ GridModel::GridModel(QObject *parent)
 void GridModel::setDataSet(db::DataSet *dataSet)
 {
     beginResetModel();
-    if (m_dataSet)
+    if (m_dataSet) {
         disconnect(m_dataSet, nullptr, this, nullptr);
+        if (m_batchDepth > 0)
+            m_dataSet->endBulkEdit();
+    }
     m_dataSet = dataSet;
     if (m_dataSet) {
         connect(m_dataSet, &db::DataSet::aboutToReset, this, [this] { beginResetModel(); });
@@ -22,8 +25,13 @@ void GridModel::setDataSet(db::DataSet *dataSet)
             resolveFields();
             endResetModel();
         });
-        if (m_batchDepth == 0)
-            listenToEdits();
+        connect(m_dataSet, &db::DataSet::valueChanged, this, [this](int row) { announceRows(row, row); });
+        connect(m_dataSet, &db::DataSet::valuesChanged, this, [this] {
+            if (rowCount() > 0)
+                announceRows(0, rowCount() - 1);
+        });
+        if (m_batchDepth > 0)
+            m_dataSet->beginBulkEdit();
         connect(m_dataSet, &QObject::destroyed, this, [this] {
             beginResetModel();
             endResetModel();
@@ -103,26 +111,16 @@ QString GridModel::cellText(int row, int column) const
     return value.toText();
 }
 
-void GridModel::listenToEdits()
-{
-    m_edits = connect(m_dataSet, &db::DataSet::valueChanged, this, [this](int row) { announceRows(row, row); });
-}
-
 void GridModel::beginBatch()
 {
-    if (m_batchDepth++ == 0)
-        disconnect(m_edits);
+    if (m_batchDepth++ == 0 && m_dataSet)
+        m_dataSet->beginBulkEdit();
 }
 
 void GridModel::endBatch()
 {
-    if (m_batchDepth == 0 || --m_batchDepth > 0)
-        return;
-    if (!m_dataSet)
-        return;
-    listenToEdits();
-    if (rowCount() > 0)
-        announceRows(0, rowCount() - 1);
+    if (m_batchDepth > 0 && --m_batchDepth == 0 && m_dataSet)
+        m_dataSet->endBulkEdit();
 }
 
 void GridModel::announceRows(int first, int last)

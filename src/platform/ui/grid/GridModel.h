@@ -59,13 +59,11 @@ private:
     };
 
     void resolveFields();
-    void listenToEdits();
     void announceRows(int first, int last);
 
     QPointer<db::DataSet> m_dataSet;
     std::vector<Column> m_columns;
     RowColour m_rowColour;
-    QMetaObject::Connection m_edits;
     int m_batchDepth = 0;
 };
 
