@@ -48,6 +48,12 @@ ui::GridColumn coluna(const QString &nome, const QString &campo, const QString &
     return c;
 }
 
+// A statement column the grid carries without showing it, named after its field.
+ui::GridColumn colunaOculta(const QString &prefixo, const QString &campo)
+{
+    return coluna(prefixo + campo, campo, campo, false);
+}
+
 struct Coluna {
     unsigned listas;
     const char *nome;
@@ -354,11 +360,11 @@ std::vector<ui::GridColumn> retornoColumns()
         coluna(p + QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), QCoreApplication::translate("OrderLists", "Código")),
         coluna(p + QStringLiteral("DATA_IMPORTACAO"), QStringLiteral("DATA_IMPORTACAO"), QCoreApplication::translate("OrderLists", "Data Importação")),
         coluna(p + QStringLiteral("INCONSISTENCIAS"), QStringLiteral("INCONSISTENCIAS"), QCoreApplication::translate("OrderLists", "Inconsistências")),
-        coluna(p + QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"), false),
-        coluna(p + QStringLiteral("SITUACAODESC"), QStringLiteral("SITUACAODESC"), QStringLiteral("SITUACAODESC"), false),
-        coluna(p + QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO"), false),
-        coluna(p + QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO"), false),
-        coluna(p + QStringLiteral("NOME_ARQUIVO"), QStringLiteral("NOME_ARQUIVO"), QStringLiteral("NOME_ARQUIVO"), false),
+        colunaOculta(p, QStringLiteral("CODIGO_EMPRESA")),
+        colunaOculta(p, QStringLiteral("SITUACAODESC")),
+        colunaOculta(p, QStringLiteral("SITUACAO")),
+        colunaOculta(p, QStringLiteral("ARQUIVO")),
+        colunaOculta(p, QStringLiteral("NOME_ARQUIVO")),
     };
 }
 
@@ -455,8 +461,8 @@ std::vector<ui::GridColumn> produtosColumns()
         coluna(p + QStringLiteral("FAMILIA"), QStringLiteral("FAMILIA"), QCoreApplication::translate("OrderLists", "Família")),
         coluna(p + QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), QCoreApplication::translate("OrderLists", "Grupo")),
         coluna(p + QStringLiteral("SELECIONADO"), QStringLiteral("SELECIONADO"), QString(), true, true),
-        coluna(p + QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_GRUPO"), false),
-        coluna(p + QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_FAMILIA"), false),
+        colunaOculta(p, QStringLiteral("CODIGO_GRUPO")),
+        colunaOculta(p, QStringLiteral("CODIGO_FAMILIA")),
     };
 }
 

@@ -23,28 +23,6 @@ QString numberText(double d, QChar decimalSeparator)
 }
 } // namespace
 
-Value Value::fromVariant(const QVariant &variant)
-{
-    if (variant.isNull() || !variant.isValid())
-        return {};
-    switch (variant.typeId()) {
-    case QMetaType::QString:
-        return variant.toString();
-    case QMetaType::QDate:
-        return variant.toDate();
-    case QMetaType::QDateTime:
-        return variant.toDateTime();
-    case QMetaType::QByteArray:
-        return bytes(variant.toByteArray());
-    case QMetaType::Bool:
-        return variant.toBool() ? 1 : 0;
-    default:
-        if (variant.canConvert<double>())
-            return variant.toDouble();
-        return variant.toString();
-    }
-}
-
 double Value::toDouble() const
 {
     switch (kind()) {
@@ -84,23 +62,6 @@ QByteArray Value::toBytes() const
     if (kind() == Kind::Bytes)
         return std::get<QByteArray>(m_data);
     return toText().toUtf8();
-}
-
-QVariant Value::toVariant() const
-{
-    switch (kind()) {
-    case Kind::Null:
-        return {};
-    case Kind::Number:
-        return std::get<double>(m_data);
-    case Kind::Text:
-        return std::get<QString>(m_data);
-    case Kind::DateTime:
-        return std::get<QDateTime>(m_data);
-    case Kind::Bytes:
-        return std::get<QByteArray>(m_data);
-    }
-    return {};
 }
 
 QString Value::toText() const

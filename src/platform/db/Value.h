@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <QVariant>
 #include <variant>
 
 namespace rot::db {
@@ -24,7 +23,6 @@ public:
     Value(const QDateTime &moment) : m_data(moment.isValid() ? Data(moment) : Data()) {}
     Value(const QDate &date) : Value(date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime()) {}
     static Value bytes(const QByteArray &data) { Value v; v.m_data = data; return v; }
-    static Value fromVariant(const QVariant &variant);
 
     Kind kind() const { return Kind(m_data.index()); }
     bool isNull() const { return kind() == Kind::Null; }
@@ -34,7 +32,6 @@ public:
     QDateTime toDateTime() const;
     QDate toDate() const { return toDateTime().date(); }
     QByteArray toBytes() const;
-    QVariant toVariant() const;
 
     // The ordinary value-to-text conversion: null empty, whole numbers without
     // decimals, other numbers with the workstation's decimal separator, dates
