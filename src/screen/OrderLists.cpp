@@ -1,5 +1,7 @@
 #include "screen/OrderLists.h"
 
+#include "export/ItemMeasures.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -18,12 +20,6 @@ unsigned bitOf(OrderList list)
     case OrderList::Enviados: return Envi;
     }
     return 0;
-}
-
-// "Q or else Z": Q unless it is null or zero.
-QString ouSenao(const QString &q, const QString &z)
-{
-    return QStringLiteral("COALESCE(NULLIF(%1, 0), %2)").arg(q, z);
 }
 
 // A value of the delivery place when the order has one, else of the client.
@@ -197,44 +193,6 @@ std::vector<ui::GridColumn> colunasGrade(const QString &prefixo, const std::vect
 }
 
 } // namespace
-
-QString itemVolumesSql(const QString &it, const QString &pr)
-{
-    const QString r = QStringLiteral("%1.QUANTIDADE / NULLIF(COALESCE(%1.PESO_MEDIO_ESTOQUE, %2.PESO_LIQUIDO, 0), 0)").arg(it, pr);
-    // A zero average weight gives no ratio: the item counts as one volume.
-    return QStringLiteral("CASE WHEN %1.EXPEDIDO = 1 THEN %2\n"
-                          "     WHEN %1.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(%1.QUANTIDADE, 1)\n"
-                          "     WHEN %3 >= 1 THEN %3\n"
-                          "     ELSE 1 END")
-        .arg(it, ouSenao(it + QStringLiteral(".QUANTIDADE_EXPEDIDO"), it + QStringLiteral(".QUANTIDADE")), r);
-}
-
-QString itemWeightSql(const QString &it, const QString &pr)
-{
-    return QStringLiteral("CASE WHEN %1.EXPEDIDO = 1 AND %1.MODO_EMBARQUE <> 'B' THEN %3\n"
-                          "     WHEN %1.TIPO_UNIDADE_MEDIDA = 'U' THEN %1.QUANTIDADE * COALESCE(%1.PESO_MEDIO_ESTOQUE, %2.PESO_LIQUIDO, 0)\n"
-                          "     ELSE COALESCE(%1.QUANTIDADE, 0) END")
-        .arg(it, pr, ouSenao(it + QStringLiteral(".QUANTIDADE_PESO"), it + QStringLiteral(".QUANTIDADE")));
-}
-
-QString itemValueSql(const QString &it, const QString &pr)
-{
-    const QString quilo = QStringLiteral("COALESCE(%1.CODIGO_UNIDADE_PESO, %1.CODIGO_UNIDADE_MEDIDA) = 'KG'").arg(pr);
-    const QString qtd = it + QStringLiteral(".QUANTIDADE");
-    const QString peso = it + QStringLiteral(".QUANTIDADE_PESO");
-    const QString v =
-        QStringLiteral(
-            "CASE WHEN %1.EXPEDIDO = 1 THEN\n"
-            "       CASE WHEN %1.TIPO_UNIDADE_MEDIDA = 'U' AND %3 THEN %4\n"
-            "            WHEN %1.TIPO_UNIDADE_MEDIDA = 'U' THEN %5\n"
-            "            ELSE %6 END\n"
-            "     WHEN %1.TIPO_UNIDADE_MEDIDA = 'U' AND %3 THEN %1.QUANTIDADE * %2.PESO_LIQUIDO\n"
-            "     WHEN %1.TIPO_UNIDADE_MEDIDA = 'U' THEN %1.QUANTIDADE\n"
-            "     ELSE COALESCE(%1.QUANTIDADE, 0) END * %1.VALOR_UNITARIO")
-            .arg(it, pr, quilo, ouSenao(peso, QStringLiteral("(%1 * %2.PESO_LIQUIDO)").arg(qtd, pr)),
-                 ouSenao(it + QStringLiteral(".QUANTIDADE_EXPEDIDO"), qtd), ouSenao(peso, qtd));
-    return QStringLiteral("ROUND(COALESCE(%1, 0), 2)").arg(v);
-}
 
 QString orderListSql(OrderList list)
 {

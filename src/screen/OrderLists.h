@@ -33,10 +33,4 @@ std::vector<ui::GridColumn> produtosColumns();
 QString veiculosSql();
 std::vector<ui::GridColumn> veiculosColumns();
 
-// Per-item measures over an item alias and its product alias (ORVEX_VEN.ITEM_PEDIDO,
-// ORVEX_VEN.PRODUTO), as the lists sum them: volumes, weight and value (rounded to cents).
-QString itemVolumesSql(const QString &item, const QString &product);
-QString itemWeightSql(const QString &item, const QString &product);
-QString itemValueSql(const QString &item, const QString &product);
-
 } // namespace rot

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+namespace rot::db {
+class Database;
+}
+namespace rot::ui {
+class DialogService;
+class Progress;
+} // namespace rot::ui
+
+namespace rot {
+
+// What every export writer needs: the session, the export folder
+// (CAMINHO_GRAVACAO_ARQUIVO_EXP as stored), the company, and where to report.
+struct ExportContext {
+    db::Database &database;
+    ui::Progress &progress;
+    ui::DialogService &dialogs;
+    QString folder;
+    double companyCode = 0;
+};
+
+// The one face of the export file writers: each concrete writer has a
+// write(...) that returns false on failure. A writer shows its own success and
+// failure messages; on failure no file of it is left on disk, errorString()
+// says why and the caller writes no further file and no status row.
+class ExportWriter {
+public:
+    explicit ExportWriter(const ExportContext &context);
+    virtual ~ExportWriter();
+
+    ExportWriter(const ExportWriter &) = delete;
+    ExportWriter &operator=(const ExportWriter &) = delete;
+
+    const QString &errorString() const { return m_error; }
+    // The file handed back (for the Roadnet and PathFind order writers the
+    // order file): full path and bare name; empty when none was written.
+    const QString &filePath() const { return m_filePath; }
+    QString fileName() const;
+
+protected:
+    const ExportContext &context() const { return m_context; }
+    void begin();                         // clears the last result
+    void setWritten(const QString &path); // the file handed back
+    // Shows "Não foi possível gerar o arquivo de remessa para <subject>! \r
+    // Ocorreu o seguinte erro: <message>" and keeps the message; returns false.
+    bool fail(const QString &subject, const QString &message);
+    void setError(const QString &message) { m_error = message; }
+
+private:
+    ExportContext m_context;
+    QString m_error;
+    QString m_filePath;
+};
+
+} // namespace rot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "export/ExportRecords.h"
+#include "export/ExportWriter.h"
+
+#include <vector>
+
+namespace rot {
+
+// gerarArquivoRoteirizador, types 0 and 1: "PED"/"CLI" + ddmmyyyy_hhmmss of the
+// server clock + ".txt", the records' properties one after the other. A name
+// already taken gets "_1", "_2"... before the extension: nothing is replaced.
+// An empty export folder: "OPERAÇÃO NÃO PERMITIDA! ..." and false (the run ends
+// without a further message; the progress is hidden).
+class GenericOrderWriter : public ExportWriter {
+public:
+    using ExportWriter::ExportWriter;
+    bool write(const std::vector<TPedidoRoteirizador> &orders);
+};
+
+class GenericClientWriter : public ExportWriter {
+public:
+    using ExportWriter::ExportWriter;
+    bool write(const std::vector<TClienteRoteirizador> &clients);
+};
+
+} // namespace rot
