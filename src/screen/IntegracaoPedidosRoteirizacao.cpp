@@ -2,6 +2,7 @@
 
 #include "host/DataModule.h"
 #include "host/DatabaseRoutines.h"
+#include "export/InitialLoad.h"
 #include "host/GridExport.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridModel.h"
 #include "platform/ui/grid/GridPrinter.h"
+#include "screen/ListPeriod.h"
 #include "screen/ProgressPanel.h"
 
 #include <QApplication>
@@ -189,6 +191,7 @@ void TF_IntegracaoPedidosRoteirizacao::buildToolBar()
     m_processarRetorno = addToolButton(QStringLiteral("B_ProcessarRetorno"), tr("&Processar Retorno"),
                                        tr("Processar Arquivo de Retorno"));
     connect(m_localizar, &QToolButton::clicked, this, [this] { ui::guarded(m_localizar, [this] { B_LocalizarClick(); }); });
+    connect(m_gerar, &QToolButton::clicked, this, [this] { ui::guarded(m_gerar, [this] { B_GerarClick(); }); });
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
@@ -321,6 +324,16 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildCargaInicialTab()
                                            cargaInicialClienteColumns(), clientesTools),
                              tr("Clientes"));
 
+    const std::pair<const char *, void (TF_IntegracaoPedidosRoteirizacao::*)()> handlers[] = {
+        {"btnCargaProdutos", &TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick},
+        {"btnCargaVeiculos", &TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick},
+        {"SpeedButton2", &TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click},
+    };
+    for (const auto &[name, handler] : handlers) {
+        auto *button = tab->findChild<QToolButton *>(QLatin1String(name));
+        connect(button, &QToolButton::clicked, this, [this, button, handler] { ui::guarded(button, [this, handler] { (this->*handler)(); }); });
+    }
+
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pgCargaInicial);
@@ -400,10 +413,12 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     abreParametros(m_empresa->currentIndex() >= 0 ? db::Value(m_empresa->currentData().toDouble()) : db::Value());
 
     const QDate hoje = DataHoraServidor(m_db).date();
-    m_dataInicial->setDate(hoje.addDays(-30));
-    m_dataFinal->setDate(hoje);
-    m_cargaInicial->setDate(hoje.addDays(-360));
-    m_cargaFinal->setDate(hoje);
+    const ListPeriod pedidos = ListPeriod::ordersDefault(hoje);
+    m_dataInicial->setDate(pedidos.from);
+    m_dataFinal->setDate(pedidos.to);
+    const ListPeriod cargaInicial = ListPeriod::initialLoadDefault(hoje);
+    m_cargaInicial->setDate(cargaInicial.from);
+    m_cargaFinal->setDate(cargaInicial.to);
 
     aplicaModo(layoutExportacao());
     m_pgPrincipal->setCurrentWidget(page(QStringLiteral("tabPedidos")));
@@ -511,21 +526,85 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::abrePeloPeriodo(db::Query &lista)
 {
-    lista.close();
-    lista.setParam(QStringLiteral("CODIGO_EMPRESA"), m_empresa->currentData().toDouble());
-    lista.setParam(QStringLiteral("DATA_INICIAL"), m_dataInicial->date());
-    lista.setParam(QStringLiteral("DATA_FINAL"), m_dataFinal->date());
-    lista.open();
+    openForPeriod(lista, m_empresa->currentData().toDouble(), {m_dataInicial->date(), m_dataFinal->date()});
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abreClientesCargaInicial()
 {
-    db::Query &clientes = query(QStringLiteral("Q_CargaIinicialCliente"));
-    clientes.close();
-    clientes.setParam(QStringLiteral("codigo_empresa"), m_empresa->currentData().toDouble());
-    clientes.setParam(QStringLiteral("DATA_FATURAMENTO_INICIAL"), m_cargaInicial->date());
-    clientes.setParam(QStringLiteral("DATA_FATURAMENTO_FINAL"), m_cargaFinal->date());
-    clientes.open();
+    openInitialLoadClients(query(QStringLiteral("Q_CargaIinicialCliente")), m_empresa->currentData().toDouble(),
+                           {m_cargaInicial->date(), m_cargaFinal->date()});
+}
+
+ExportContext TF_IntegracaoPedidosRoteirizacao::exportContext()
+{
+    const CompanyExportParameters parametros = CompanyExportParameters::fromParameters(query(QStringLiteral("Q_Parametros")));
+    return {m_db, *m_progress, ui::DialogService::current(), parametros.folder, m_empresa->currentData().toDouble()};
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
+{
+    m_progress->showProgress(0, QString());
+    QApplication::processEvents();
+    try {
+        QWidget *current = m_pgPedidos->currentWidget();
+        // Sent orders leave the pending list: it is searched again, unless the
+        // run already did so after its status rows.
+        if (current == page(QStringLiteral("tabPedidoPendente")) && !exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
+            B_LocalizarClick();
+        else if (current == page(QStringLiteral("tabPedidoEnviado")))
+            regerarRemessaPedidos();
+    } catch (const Abort &) {
+        // The run said why it stopped, or stopped without a word.
+    } catch (...) {
+        m_progress->hideProgress();
+        throw;
+    }
+    m_progress->hideProgress();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::gerarRemessaPedidos()
+{
+    exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes"));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::regerarRemessaPedidos()
+{
+    exportaPedidos(ExportList::Enviados, QStringLiteral("cxGridEnviados"));
+}
+
+bool TF_IntegracaoPedidosRoteirizacao::exportaPedidos(ExportList list, const QString &gridName)
+{
+    ui::DataGrid &lista = grid(gridName);
+    std::vector<int> shown;
+    shown.reserve(size_t(lista.visibleRowCount()));
+    for (int visible = 0; visible < lista.visibleRowCount(); ++visible)
+        shown.push_back(lista.dataRow(visible));
+    bool refreshed = false;
+    OrderExportRun run(exportContext(), layoutExportacao());
+    run.run(list, *lista.dataSet(), shown, [this, &refreshed] {
+        refreshed = true;
+        B_LocalizarClick();
+    });
+    return refreshed;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
+{
+    InitialLoad(exportContext(), layoutExportacao(), windowTitle()).produtos(query(QStringLiteral("qryProdutos")));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
+{
+    // The trip-monitoring layout sends each vehicle through its platform instead.
+    if (layoutExportacao() == Ravex)
+        return;
+    InitialLoad(exportContext(), layoutExportacao(), windowTitle()).veiculos(query(QStringLiteral("qryVeiculos")));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
+{
+    if (InitialLoad(exportContext(), layoutExportacao()).clientes(query(QStringLiteral("Q_CargaIinicialCliente"))))
+        abreClientesCargaInicial();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::selecionarPedidos(ui::DataGrid &lista, int acao)

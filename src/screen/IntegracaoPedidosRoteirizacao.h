@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/BaseForm.h"
+#include "export/OrderExportRun.h"
 #include "platform/db/Value.h"
 #include "screen/OrderLists.h"
 
@@ -45,6 +46,14 @@ public:
     void exportarParaExcel(ui::DataGrid &grid);
     void imprimirInconsistentes();
     void empresaEscolhida(int index);
+    // The send command, and the export runs it calls for the ticked orders.
+    void B_GerarClick();
+    void gerarRemessaPedidos();
+    void regerarRemessaPedidos();
+    // The initial loads of the "Carga Inicial" tab.
+    void btnCargaProdutosClick();
+    void btnCargaVeiculosClick();
+    void SpeedButton2Click();
 
     // Components.
     QToolButton *B_Localizar() const { return m_localizar; }
@@ -78,6 +87,9 @@ private:
     // Reopens a list for the chosen company and period.
     void abrePeloPeriodo(db::Query &lista);
     void abreClientesCargaInicial();
+    ExportContext exportContext();
+    // The ticked rows the grid shows, in its order; true when the lists were refreshed.
+    bool exportaPedidos(ExportList list, const QString &gridName);
     void visualizarArquivoRetorno();
     void habilitaVisualizarArquivo();
 

@@ -61,9 +61,9 @@ void WidgetDialogService::message(MessageKind kind, const QString &text)
     }
 }
 
-bool WidgetDialogService::confirm(const QString &text)
+bool WidgetDialogService::confirm(const QString &text, const QString &title)
 {
-    return QMessageBox::question(dialogParent(), QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(dialogParent(), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }

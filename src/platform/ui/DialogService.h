@@ -23,7 +23,8 @@ public:
     virtual ~DialogService() = default;
 
     virtual void message(MessageKind kind, const QString &text) = 0; // one OK button
-    virtual bool confirm(const QString &text) = 0;                   // Yes / No
+    // Yes / No, with a question icon; title empty: the application's name.
+    virtual bool confirm(const QString &text, const QString &title = {}) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0; // empty when cancelled
     virtual QString openFileName(const FileDialogRequest &request) = 0;
 
@@ -36,7 +37,7 @@ public:
 class WidgetDialogService : public DialogService {
 public:
     void message(MessageKind kind, const QString &text) override;
-    bool confirm(const QString &text) override;
+    bool confirm(const QString &text, const QString &title = {}) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString openFileName(const FileDialogRequest &request) override;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace rot::cli {
+
+// One function per command word; each takes the words after it and returns
+// the exit status. Usage errors are thrown as UsageError.
+int exportCommand(const QStringList &arguments);
+int initialLoadCommand(const QStringList &arguments);
+
+} // namespace rot::cli

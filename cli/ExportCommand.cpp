@@ -1,0 +1,80 @@
+// roteirizacao export: the pending (or sent) list of a company and period,
+// ticked by order number or whole, sent through the company's export run.
+#include "Arguments.h"
+#include "Commands.h"
+#include "Session.h"
+
+#include "export/OrderExportRun.h"
+#include "host/DatabaseRoutines.h"
+#include "platform/db/Query.h"
+#include "screen/ListPeriod.h"
+#include "screen/OrderLists.h"
+
+#include <QHash>
+#include <numeric>
+
+namespace rot::cli {
+
+namespace {
+// Ticks the rows of the given orders, or every row; an order not in the list is a usage error.
+void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
+{
+    const int tick = list.requireField(QStringLiteral("SELECIONADO"));
+    list.beginBulkEdit();
+    if (!orders) {
+        for (int row = 0; row < list.recordCount(); ++row)
+            list.setValue(row, tick, 1);
+    } else {
+        const int pedido = list.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
+        QHash<qint64, int> rowOf;
+        for (int row = list.recordCount() - 1; row >= 0; --row)
+            rowOf.insert(qint64(list.value(row, pedido).toDouble()), row);
+        for (qint64 order : *orders) {
+            const auto found = rowOf.constFind(order);
+            if (found == rowOf.constEnd()) {
+                list.endBulkEdit();
+                throw UsageError(QStringLiteral("order %1 is not in the list of the company and period").arg(order));
+            }
+            list.setValue(found.value(), tick, 1);
+        }
+    }
+    list.endBulkEdit();
+}
+} // namespace
+
+int exportCommand(const QStringList &arguments)
+{
+    const Arguments args(arguments,
+                         {Arguments::periodFrom(), Arguments::periodTo(),
+                          {QStringLiteral("orders"), QStringLiteral("Orders to tick, e.g. 12,15,20."), QStringLiteral("list")},
+                          {QStringLiteral("all"), QStringLiteral("Tick every order of the list.")},
+                          {QStringLiteral("resend"), QStringLiteral("Send again from the sent list.")}});
+    const int company = args.company();
+    if (args.isSet(QStringLiteral("orders")) == args.isSet(QStringLiteral("all")))
+        throw UsageError(QStringLiteral("give either --orders or --all"));
+    const std::optional<QList<qint64>> orders =
+        args.isSet(QStringLiteral("all")) ? std::nullopt : std::optional(args.numbers(QStringLiteral("orders")));
+    const std::optional<Period> period = args.period();
+    if (!args.positional().isEmpty())
+        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args.positional().first()));
+
+    Session session(args.conninfo(), company);
+    db::Database &db = session.database();
+    const bool resend = args.isSet(QStringLiteral("resend"));
+    db::Query list(db, orderListSql(resend ? OrderList::Enviados : OrderList::Pendentes));
+    list.setObjectName(resend ? QStringLiteral("Q_PedidosEnviados") : QStringLiteral("Q_Pedidos"));
+    const ListPeriod days = period ? ListPeriod{period->from, period->to}
+                                   : ListPeriod::ordersDefault(DataHoraServidor(db).date());
+    openForPeriod(list, company, days);
+    tickOrders(list, orders);
+
+    const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
+    OrderExportRun run({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
+    std::vector<int> shown(size_t(list.recordCount()));
+    std::iota(shown.begin(), shown.end(), 0);
+    const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, shown);
+    printFiles(run.writtenFiles());
+    return finished && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+}
+
+} // namespace rot::cli

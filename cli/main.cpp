@@ -1,0 +1,73 @@
+// roteirizacao: the screen's commands without a screen, for runs on a schedule.
+#include "Arguments.h"
+#include "Commands.h"
+#include "Console.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Command {
+    const char *word;
+    const char *usage;
+    std::function<int(const QStringList &)> run;
+};
+
+const Command kCommands[] = {
+    {"export",
+     "export --company N [--from dd/mm/yyyy --to dd/mm/yyyy] (--orders 12,15,20 | --all) [--resend]",
+     rot::cli::exportCommand},
+    {"initial-load",
+     "initial-load products --company N (--groups F:G,... | --all)\n"
+     "  roteirizacao initial-load vehicles --company N (--vehicles 1,2 | --all)\n"
+     "  roteirizacao initial-load clients --company N [--from dd/mm/yyyy --to dd/mm/yyyy]",
+     rot::cli::initialLoadCommand},
+};
+
+void printUsage()
+{
+    std::fputs("usage:\n", stderr);
+    for (const Command &command : kCommands)
+        std::fprintf(stderr, "  roteirizacao %s\n", command.usage);
+    std::fputs("Every command also takes --conninfo \"libpq connection string\" (default: the PG* environment).\n"
+               "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies.\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("roteirizacao"));
+    QStringList words = QCoreApplication::arguments().mid(1);
+    if (words.isEmpty() || words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h")) {
+        printUsage();
+        return words.isEmpty() ? rot::cli::BadUsage : rot::cli::Finished;
+    }
+    const QString word = words.takeFirst();
+    for (const Command &command : kCommands) {
+        if (word != QLatin1String(command.word))
+            continue;
+        try {
+            return command.run(words);
+        } catch (const rot::cli::UsageError &error) {
+            rot::cli::printError(error.message());
+            printUsage();
+            return rot::cli::BadUsage;
+        } catch (const rot::Abort &) {
+            return rot::cli::Stopped; // the message, if any, was printed where it arose
+        } catch (const rot::Error &error) {
+            rot::cli::printError(error.message());
+            return rot::cli::Stopped;
+        } catch (const std::exception &error) {
+            rot::cli::printError(QString::fromLocal8Bit(error.what()));
+            return rot::cli::Stopped;
+        }
+    }
+    rot::cli::printError(QStringLiteral("unknown command \"%1\"").arg(word));
+    printUsage();
+    return rot::cli::BadUsage;
+}

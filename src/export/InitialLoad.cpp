@@ -1,0 +1,112 @@
+#include "export/InitialLoad.h"
+
+#include "export/ExportQueries.h"
+#include "export/PathFindWriters.h"
+#include "export/RoadnetWriters.h"
+#include "host/DatabaseRoutines.h"
+#include "platform/base/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Progress.h"
+
+#include <QCoreApplication>
+#include <initializer_list>
+#include <utility>
+
+namespace rot {
+
+namespace {
+// Every ticked row's fields, as integers, each under its key.
+int marcarSelecionados(db::Database &db, const db::DataSet &rows, std::initializer_list<std::pair<int, const char *>> keys)
+{
+    for (const auto &[chave, campo] : keys)
+        LimpaClausulaIn(db, chave);
+    if (!rows.isOpen() || rows.recordCount() == 0)
+        return 0;
+    const int tick = rows.requireField(QStringLiteral("SELECIONADO"));
+    int ticked = 0;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (rows.value(row, tick).toInt() != 1)
+            continue;
+        ++ticked;
+        for (const auto &[chave, campo] : keys)
+            InsereClausulaIn(db, chave, QVariant(qlonglong(rows.value(row, QLatin1String(campo)).toDouble())));
+    }
+    return ticked;
+}
+} // namespace
+
+int marcarGruposSelecionados(db::Database &db, const db::DataSet &grupos)
+{
+    return marcarSelecionados(db, grupos, {{3, "CODIGO_FAMILIA"}, {4, "CODIGO_GRUPO"}});
+}
+
+int marcarVeiculosSelecionados(db::Database &db, const db::DataSet &veiculos)
+{
+    return marcarSelecionados(db, veiculos, {{2, "CODIGO"}});
+}
+
+InitialLoad::InitialLoad(const ExportContext &context, int layout, const QString &caption)
+    : m_context(context), m_layout(layout), m_caption(caption)
+{
+}
+
+bool InitialLoad::produtos(const db::DataSet &grupos)
+{
+    if (!confirm(QT_TRANSLATE_NOOP("InitialLoad", "Deseja gerar a carga inicial dos produtos selecionados?")))
+        return false;
+    m_context.progress.showProgress(0, QString());
+    if (marcarGruposSelecionados(m_context.database, grupos) < 1) {
+        m_context.dialogs.message(ui::MessageKind::Error,
+            QCoreApplication::translate("InitialLoad", "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique."));
+        m_context.progress.hideProgress();
+        throw Abort();
+    }
+    db::Query produtos(m_context.database, cargaInicialProdutoSql());
+    produtos.setObjectName(QStringLiteral("qryCargaInicialProduto"));
+    if (m_layout == 5) {
+        RoadnetProductWriter writer(m_context);
+        return finish(writer, writer.write(produtos, true));
+    }
+    PathFindProductWriter writer(m_context);
+    return finish(writer, writer.write(produtos, true));
+}
+
+bool InitialLoad::veiculos(const db::DataSet &veiculos)
+{
+    if (!confirm(QT_TRANSLATE_NOOP("InitialLoad", "Deseja gerar a carga inicial dos veículos selecionados?")))
+        return false;
+    m_context.progress.showProgress(0, QString());
+    if (marcarVeiculosSelecionados(m_context.database, veiculos) < 1) {
+        m_context.dialogs.message(ui::MessageKind::Error,
+            QCoreApplication::translate("InitialLoad", "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique."));
+        m_context.progress.hideProgress();
+        throw Abort();
+    }
+    PathFindVehicleWriter writer(m_context);
+    return finish(writer, writer.write());
+}
+
+bool InitialLoad::clientes(db::Query &clientes)
+{
+    if (m_layout == 5) {
+        RoadnetClientWriter writer(m_context);
+        return finish(writer, writer.write(clientes));
+    }
+    PathFindClientWriter writer(m_context);
+    return finish(writer, writer.write(clientes));
+}
+
+bool InitialLoad::confirm(const char *question)
+{
+    return m_context.dialogs.confirm(QCoreApplication::translate("InitialLoad", question), m_caption);
+}
+
+bool InitialLoad::finish(const ExportWriter &writer, bool ok)
+{
+    if (ok && !writer.filePath().isEmpty())
+        m_written << writer.filePath();
+    return ok;
+}
+
+} // namespace rot

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "export/ExportRecords.h"
+
+#include <QString>
+#include <vector>
+
+namespace rot::db {
+class Database;
+}
+
+namespace rot {
+
+// What a status row takes from an order record of any layout.
+struct OrderStatus {
+    QString numeroPedido; // the order number as the record carries it (left-filled or plain)
+    QString situacaoPedido;
+    QString situacaoIntegracao;
+};
+
+OrderStatus orderStatus(const TPedidoRoteirizador &pedido);
+OrderStatus orderStatus(const TPedidoRoadnet &pedido);
+OrderStatus orderStatus(const TPedidoRastreador &pedido);
+
+template <typename Record>
+std::vector<OrderStatus> orderStatuses(const std::vector<Record> &records)
+{
+    std::vector<OrderStatus> statuses;
+    statuses.reserve(records.size());
+    for (const Record &record : records)
+        statuses.push_back(orderStatus(record));
+    return statuses;
+}
+
+// One row per order in ORVEX_VEN.PEDIDO_INTEGRACAO, inserted the first time and
+// updated afterwards; an id is taken from the sequence for every order, also
+// when the row is only updated. Each row is committed on its own: a failure
+// stops at that order and propagates, the rows before it stay.
+void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &pedidos, const QString &nomeArquivo);
+
+// The same for the clients of a Visilog client sheet, in ORVEX_VEN.CLIENTE_INTEGRACAO.
+void atualizaClienteIntegracao(db::Database &db, const std::vector<TClienteRastreador> &clientes,
+                               const QString &nomeArquivo);
+
+} // namespace rot
