@@ -10,7 +10,9 @@
 #include "platform/ui/Progress.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <initializer_list>
+#include <vector>
 #include <utility>
 
 namespace rot {
@@ -24,15 +26,18 @@ int marcarSelecionados(db::Database &db, const db::DataSet &rows, std::initializ
     if (!rows.isOpen() || rows.recordCount() == 0)
         return 0;
     const int tick = rows.requireField(QStringLiteral("SELECIONADO"));
-    int ticked = 0;
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        if (rows.value(row, tick).toInt() != 1)
-            continue;
-        ++ticked;
-        for (const auto &[chave, campo] : keys)
-            InsereClausulaIn(db, chave, QVariant(qlonglong(rows.value(row, QLatin1String(campo)).toDouble())));
+    std::vector<int> ticked;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        if (rows.value(row, tick).toInt() == 1)
+            ticked.push_back(row);
+    for (const auto &[chave, campo] : keys) {
+        const int field = rows.requireField(QLatin1String(campo));
+        QList<double> valores;
+        for (int row : ticked)
+            valores << std::trunc(rows.value(row, field).toDouble());
+        InsereClausulaIn(db, chave, valores);
     }
-    return ticked;
+    return int(ticked.size());
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <cmath>
 
 namespace rot {
 
@@ -65,9 +66,12 @@ int marcarPedidosSelecionados(db::Database &db, const db::DataSet &rows, const s
     if (!rows.isOpen())
         return 0;
     const int pedido = rows.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    QList<double> pedidos;
+    pedidos.reserve(qsizetype(ticked.size()));
     for (int row : ticked)
-        InsereClausulaIn(db, 1, QVariant(qlonglong(rows.value(row, pedido).toDouble())));
-    return int(ticked.size());
+        pedidos << std::trunc(rows.value(row, pedido).toDouble());
+    InsereClausulaIn(db, 1, pedidos);
+    return int(pedidos.size());
 }
 
 OrderExportRun::OrderExportRun(const ExportContext &context, int layout) : m_context(context), m_layout(layout) {}

@@ -106,6 +106,21 @@ void LimpaClausulaIn(db::Database &db, int chave)
     query.exec();
 }
 
+void InsereClausulaIn(db::Database &db, int chave, const QList<double> &numeros)
+{
+    if (numeros.isEmpty())
+        return;
+    QStringList textos;
+    textos.reserve(numeros.size());
+    for (double numero : numeros)
+        textos << QString::number(numero, 'g', 17);
+    db::Query query(db, QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) "
+                                       "SELECT :Chave, UNNEST(:Numeros::numeric[])"));
+    query.setParam(QStringLiteral("Chave"), chave);
+    query.setParam(QStringLiteral("Numeros"), QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}'));
+    query.exec();
+}
+
 void InsereClausulaIn(db::Database &db, int chave, const QVariant &valor)
 {
     QString coluna;

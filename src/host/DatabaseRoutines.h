@@ -34,6 +34,8 @@ void LimpaClausulaIn(db::Database &db, int chave);
 // Numbers go to NUMERO, dates to DATA, text to CARACTER; any other type fails
 // with "Tipo de dado inválido!" before anything is written.
 void InsereClausulaIn(db::Database &db, int chave, const QVariant &valor);
+// Many numbers under one key in one statement, as many calls of the above would add them.
+void InsereClausulaIn(db::Database &db, int chave, const QList<double> &numeros);
 
 // Throws unless the text is a plain, optionally schema-qualified, identifier.
 QString requireIdentifier(const QString &name);

@@ -98,3 +98,12 @@ TEST_F(DatabaseRoutines, KeyListTakesEachTypeInItsColumn)
     LimpaClausulaIn(db.database(), 3);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex.clausula_in")), QStringLiteral("0"));
 }
+
+TEST_F(DatabaseRoutines, KeyListTakesManyNumbersAtOnce)
+{
+    InsereClausulaIn(db.database(), 5, QList<double>{});
+    InsereClausulaIn(db.database(), 5, QList<double>{123456789012345.0, 7, 7, 0.5});
+    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(numero::text, ',' order by numero) from orvex.clausula_in"
+                                       " where chave = 5 and data is null and caracter is null")),
+              QStringLiteral("0.5,7,7,123456789012345"));
+}
