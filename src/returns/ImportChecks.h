@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace rot::db {
+class Database;
+}
+
+namespace rot::returns {
+
+// One inconsistency of an import run, as the importer forms list it.
+struct Inconsistencia {
+    double id = 0;                 // ID_INCONSISTENCIA
+    double romaneio = 0;           // SEQUENCIAL_ROMANEIO: the load being built
+    double pedido = 0;             // SEQUENCIAL_PEDIDO; 0 for vehicle and toll problems
+    QString descricao;             // DESCRICAO_INCONSISTENCIA
+    double empresa = 0;            // CODIGO_EMPRESA
+    QDateTime dataImportacao;      // DATA_IMPORTACAO
+    QString placa;                 // PLACA; empty stands for null
+};
+
+// The points where the routing systems' importers record and compare differently.
+struct CheckRules {
+    enum class Recording {
+        InMemory, // kept in the run's list only; the run rolls back on any inconsistency
+        Table,    // inserted into ORVEX_VEN.RETORNO_ROTEIRIZADOR_INCONSIS at once
+    };
+    enum class PlateMatch {
+        HyphenAsBlank,    // both sides trimmed, '-' read as a blank
+        IgnoreSeparators, // every '-' and blank dropped on both sides
+    };
+    Recording recording = Recording::InMemory;
+    bool dateOnly = false;         // DATA_IMPORTACAO without the time of day
+    bool plateOnlyWhenSet = false; // PLACA left null when the plate is empty
+    PlateMatch plateMatch = PlateMatch::HyphenAsBlank;
+
+    static CheckRules roadnetPathFind();
+    static CheckRules visilog();
+};
+
+// The checks every importer runs before an order is tied to a load, and the
+// vehicle lookup of a load. Every query runs on the importer's own session, so
+// the checks see what the running import has written in its transaction.
+//
+// Calling order: codigoVeiculo once per load; per routed order
+// pedidoNaoEhEmpresaCorrente, pedidoTemRomaneio, pedidoCancelado, stopping at
+// the first that returns true (pedidoInconsistente does exactly that).
+//
+// pedidoNaoEhEmpresaCorrente locks the order row (FOR UPDATE): a second import
+// of the same order waits for the first to end and then sees its load.
+// Database errors are not caught here.
+class ImportChecks {
+public:
+    ImportChecks(db::Database &db, CheckRules rules);
+
+    const CheckRules &rules() const { return m_rules; }
+
+    // Start of a run: empties key 1 of the key list and the run's list.
+    void inicia();
+
+    // Each returns true when it recorded an inconsistency.
+    bool pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, double codigoEmpresa, const QString &placa);
+    bool pedidoTemRomaneio(double romaneio, double pedido, double codigoEmpresa, const QString &placa);
+    bool pedidoCancelado(double romaneio, double pedido, double codigoEmpresa, const QString &placa);
+    // The three above in their order, stopping at the first hit.
+    bool pedidoInconsistente(double romaneio, double pedido, double codigoEmpresa, const QString &placa);
+
+    // The active vehicle with the plate, whatever its company; 0 after
+    // recording "Veículo não cadastrado." (order 0).
+    int codigoVeiculo(double romaneio, double codigoEmpresa, const QString &placa);
+
+    // Earlier inconsistency rows of the order give way to a new one.
+    void limpaInconsistenciaPedido(double romaneio, double pedido);
+
+    // Records an importer's own inconsistency text (toll expense, route
+    // without plate...): id from the sequence, id added to key 1.
+    void registraInconsistencia(double romaneio, double pedido, double codigoEmpresa, const QString &placa,
+                                const QString &descricao);
+
+    // Renumbers the stop order of every load listed under key 2.
+    void AjustaOrdemPedidos();
+
+    // What this run recorded, in order (both recordings keep the list).
+    const std::vector<Inconsistencia> &inconsistencias() const { return m_lista; }
+
+private:
+    QString plateCondition() const;
+
+    db::Database &m_db;
+    CheckRules m_rules;
+    std::vector<Inconsistencia> m_lista;
+};
+
+} // namespace rot::returns

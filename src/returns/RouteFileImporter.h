@@ -1,0 +1,54 @@
+#pragma once
+
+#include "returns/ImportChecks.h"
+#include "returns/RouteReturn.h"
+
+#include <QString>
+#include <vector>
+
+namespace rot::db {
+class Database;
+}
+namespace rot::ui {
+class DialogService;
+class Progress;
+enum class MessageKind;
+}
+
+namespace rot::returns {
+
+// The run of a file import as the user sees it: reads the chosen file, parses
+// it into routes, applies them in one transaction and shows the final message.
+// The result is the new register id (> 0) when the file was imported, 0 when
+// routed orders had inconsistencies (listed by inconsistencias()), -1 when an
+// error stopped it. A dry run does and reports everything, then rolls back.
+class RouteFileImporter {
+public:
+    RouteFileImporter(db::Database &db, ui::DialogService &dialogs, ui::Progress &progress);
+
+    void setIdTipoDespesaPedagio(double id) { m_idTipoDespesaPedagio = id; }
+    void setDryRun(bool dryRun) { m_dryRun = dryRun; }
+
+    // Roadnet: a file that cannot be opened or read is an error for the caller
+    // (it throws); PathFind reports it as its own failure.
+    double processaRetorno(Roteirizador roteirizador, const QString &caminho, double codigoEmpresa);
+
+    const std::vector<Inconsistencia> &inconsistencias() const { return m_checks.inconsistencias(); }
+    // The texts of the messages shown by the last run, in order.
+    const QStringList &mensagens() const { return m_mensagens; }
+
+private:
+    double run(Roteirizador roteirizador, const QString &caminho, const QByteArray &bytes, double codigoEmpresa);
+    void show(ui::MessageKind kind, const QString &text);
+    double falha(const QString &erro);
+
+    db::Database &m_db;
+    ui::DialogService &m_dialogs;
+    ui::Progress &m_progress;
+    ImportChecks m_checks;
+    double m_idTipoDespesaPedagio = 0;
+    bool m_dryRun = false;
+    QStringList m_mensagens;
+};
+
+} // namespace rot::returns
