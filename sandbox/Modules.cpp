@@ -1,0 +1,19 @@
+#include "Modules.h"
+
+#include "visilog/VisilogModule.h"
+
+namespace sandbox {
+
+std::filesystem::path ModuleContext::dataFile(const std::string &moduleName) const
+{
+    return dataFolder.empty() ? std::filesystem::path() : dataFolder / (moduleName + ".json");
+}
+
+std::vector<std::unique_ptr<Module>> allModules()
+{
+    std::vector<std::unique_ptr<Module>> modules;
+    modules.push_back(std::make_unique<VisilogModule>());
+    return modules;
+}
+
+} // namespace sandbox

@@ -1,0 +1,76 @@
+#include "platform/net/Json.h"
+
+#include "platform/base/Error.h"
+
+#include <QCoreApplication>
+
+namespace rot::net {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Json", text);
+}
+} // namespace
+
+std::optional<Json> parseJson(const QByteArray &utf8)
+{
+    Json value = Json::parse(utf8.cbegin(), utf8.cend(), nullptr, false, false);
+    if (value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Json> parseJson(const QString &text)
+{
+    return parseJson(text.toUtf8());
+}
+
+QString toText(const Json &value)
+{
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Json fromText(const QString &text)
+{
+    return Json(text.toStdString());
+}
+
+const Json *findMember(const Json &object, const char *name)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json &requireMember(const Json &object, const char *name)
+{
+    if (const Json *member = findMember(object, name))
+        return *member;
+    throw Error(tr("Membro \"%1\" não encontrado no objeto JSON.").arg(QString::fromLatin1(name)));
+}
+
+QString textOf(const Json &value)
+{
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return toText(value);
+}
+
+double numberOf(const Json &value, const char *name)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string()) {
+        bool ok = false;
+        const double number = QString::fromStdString(value.get<std::string>()).trimmed().toDouble(&ok);
+        if (ok)
+            return number;
+    }
+    throw Error(tr("O membro \"%1\" não é um número: %2").arg(QString::fromLatin1(name), toText(value)));
+}
+
+} // namespace rot::net
