@@ -1,0 +1,218 @@
+#include "returns/VisilogImporter.h"
+
+#include "host/DatabaseRoutines.h"
+#include "platform/base/Error.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Progress.h"
+#include "returns/VisilogRoutes.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+namespace rot::returns {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TF_ImportacaoVisilogRotas", text);
+}
+
+// Hides the progress panel on every path.
+class ProgressScope {
+public:
+    ProgressScope(ui::Progress &progress, int maximum, const QString &label) : m_progress(progress)
+    {
+        m_progress.showProgress(maximum, label);
+    }
+    ~ProgressScope() { m_progress.hideProgress(); }
+    ProgressScope(const ProgressScope &) = delete;
+    ProgressScope &operator=(const ProgressScope &) = delete;
+
+private:
+    ui::Progress &m_progress;
+};
+} // namespace
+
+const QString VisilogImporter::kFileName = QStringLiteral("WSVisilog.txt");
+
+VisilogImporter::VisilogImporter(db::Database &db, double codigoEmpresa, ui::DialogService &dialogs,
+                                 ui::Progress &progress)
+    : m_db(db), m_codigoEmpresa(codigoEmpresa), m_dialogs(dialogs), m_progress(progress),
+      m_checks(db, CheckRules::visilog())
+{
+}
+
+double VisilogImporter::processaRetorno(const QString &arquivoJSon)
+{
+    m_inconsistencias = 0;
+    m_acceptedOrders = 0;
+    m_loadsKept = 0;
+    QString error;
+    try {
+        return run(arquivoJSon);
+    } catch (const rot::Error &e) {
+        error = e.message();
+    } catch (const std::exception &e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    // The transaction guard has rolled everything back by now.
+    m_dialogs.message(ui::MessageKind::Error, tr("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ") + error);
+    return -1;
+}
+
+double VisilogImporter::run(const QString &arquivoJSon)
+{
+    m_checks.inicia();
+    const std::optional<net::Json> answer = net::parseJson(arquivoJSon);
+    if (!answer)
+        return 0; // not JSON at all: an empty list, no message
+    const std::vector<VisilogRoute> routes = parseVisilogRoutes(*answer);
+
+    // An open transaction belongs to the caller, who commits or rolls it back.
+    std::optional<db::TransactionGuard> transaction;
+    if (!m_db.inTransaction())
+        transaction.emplace(m_db);
+
+    db::Query parametros(m_db, QStringLiteral(
+        "SELECT P.FRETE_PADRAO FROM ORVEX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    parametros.setParam(QStringLiteral("CODIGO_EMPRESA"), m_codigoEmpresa);
+    parametros.open();
+    const QString fretePadrao = parametros.recordCount() > 0 ? parametros.value(0, 0).toText() : QString();
+    const QString usuario = UsuarioBanco(m_db);
+    const double idRetorno = insertRegister();
+
+    {
+        ProgressScope scope(m_progress, int(routes.size()), tr("Importando rotas..."));
+        int position = 0;
+        for (const VisilogRoute &route : routes) {
+            importRoute(route, idRetorno, fretePadrao, usuario);
+            m_progress.setPosition(++position);
+        }
+    }
+
+    // Valid orders and inconsistencies are kept together, whatever was counted.
+    if (transaction && !m_dryRun)
+        transaction->commit();
+    transaction.reset();
+
+    if (m_inconsistencias == 0) {
+        m_dialogs.message(ui::MessageKind::Information, tr("Arquivo importado com sucesso!"));
+        return idRetorno;
+    }
+    m_dialogs.message(ui::MessageKind::Error,
+                      tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique."));
+    return 0;
+}
+
+double VisilogImporter::insertRegister()
+{
+    const double id = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+    db::Query insert(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR"
+        " (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)"
+        " VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, ORVEX.SYSDATE(), :NOME_ARQUIVO, 'F')"));
+    insert.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), id);
+    insert.setParam(QStringLiteral("CODIGO_EMPRESA"), m_codigoEmpresa);
+    insert.setParam(QStringLiteral("NOME_ARQUIVO"), kFileName);
+    insert.exec();
+    return id;
+}
+
+void VisilogImporter::importRoute(const VisilogRoute &route, double idRetorno, const QString &fretePadrao,
+                                  const QString &usuario)
+{
+    // Every route takes a load number, also one without vehicle.
+    const double romaneio = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_ROMANEIO"));
+    if (route.placa.isEmpty()) {
+        m_checks.registraInconsistencia(romaneio, 0, m_codigoEmpresa, QString(),
+                                        tr("Placa não Cadastrada para a Rota: ") + route.codRota);
+        ++m_inconsistencias;
+        return;
+    }
+
+    // An unknown vehicle is recorded but does not stop the route (code 0).
+    const int veiculo = m_checks.codigoVeiculo(romaneio, m_codigoEmpresa, route.placa);
+    insertLoad(romaneio, route.placa, veiculo, fretePadrao, usuario);
+
+    int accepted = 0;
+    for (const VisilogOrder &order : route.pedidos) {
+        if (m_checks.pedidoInconsistente(romaneio, order.pedido, m_codigoEmpresa, route.placa)) {
+            ++m_inconsistencias;
+            continue;
+        }
+        linkOrder(idRetorno, romaneio, route.placa, order, usuario);
+        ++accepted;
+    }
+    m_acceptedOrders += accepted;
+    if (accepted == 0) {
+        db::Query remove(m_db, QStringLiteral(
+            "DELETE FROM ORVEX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        remove.setParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
+        remove.exec();
+    } else {
+        ++m_loadsKept;
+    }
+}
+
+void VisilogImporter::insertLoad(double romaneio, const QString &placa, int veiculo, const QString &fretePadrao,
+                                 const QString &usuario)
+{
+    // The carrier is the one whose entity shares the vehicle owner's CNPJ; the first row wins.
+    db::Query insert(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_VEN.ROMANEIO"
+        " (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO,"
+        "  KM_FINAL, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO,"
+        "  NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO,"
+        "  TIPO_TRANSPORTE, LOCAL_EXPEDICAO, CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, USUARIO_VISTO,"
+        "  CODIGO_VEICULO, PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA)"
+        " VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,"
+        "  'TE', 'L', :CODIGO_MODALIDADE_FRETE, ORVEX.SYSDATE(), ORVEX.SYSDATE(), :USUARIO_VISTO,"
+        "  :CODIGO_VEICULO, :PLACA_VEICULO,"
+        "  (SELECT T.SEQUENCIAL_TRANSPORTADORA"
+        "     FROM ORVEX_VEN.TRANSPORTADORA T"
+        "     JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE"
+        "     JOIN ORVEX_FRO.PROPRIETARIO P ON P.CNPJ_CPF = E.CPF_CNPJ"
+        "     JOIN ORVEX_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_PROPRIETARIO = P.CODIGO_PROPRIETARIO"
+        "    WHERE EQ.CODIGO_EQUIPAMENTO = :CODIGO_VEICULO"
+        "    ORDER BY T.SEQUENCIAL_TRANSPORTADORA LIMIT 1))"));
+    insert.setParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
+    insert.setParam(QStringLiteral("CODIGO_EMPRESA"), m_codigoEmpresa);
+    insert.setParam(QStringLiteral("CODIGO_MODALIDADE_FRETE"), fretePadrao.isEmpty() ? db::Value() : db::Value(fretePadrao));
+    insert.setParam(QStringLiteral("USUARIO_VISTO"), usuario);
+    insert.setParam(QStringLiteral("CODIGO_VEICULO"), veiculo);
+    insert.setParam(QStringLiteral("PLACA_VEICULO"), placa);
+    insert.exec();
+}
+
+void VisilogImporter::linkOrder(double idRetorno, double romaneio, const QString &placa, const VisilogOrder &order,
+                                const QString &usuario)
+{
+    db::Query detail(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"
+        " (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO,"
+        "  SEQUENCIAL_PEDIDO, CODIGO_ROTA_VISILOG)"
+        " VALUES (nextval('orvex_ven.sq_retorno_roteirizador_pedido'), :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA,"
+        "  :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)"));
+    detail.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), idRetorno);
+    detail.setParam(QStringLiteral("CODIGO_EMPRESA"), m_codigoEmpresa);
+    detail.setParam(QStringLiteral("PLACA"), placa);
+    detail.setParam(QStringLiteral("ORDEM_CARREGAMENTO"), order.ordemCarregamento);
+    detail.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), order.pedido);
+    detail.setParam(QStringLiteral("CODIGO_ROTA_VISILOG"), order.rota);
+    detail.exec();
+
+    db::Query update(m_db, QStringLiteral(
+        "UPDATE ORVEX_VEN.PEDIDO"
+        "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, USUARIO_INCLUSAO_ROMANEIO = :USUARIO,"
+        "       DATA_INCLUSAO_ROMANEIO = ORVEX.SYSDATE(), ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO"
+        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    update.setParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
+    update.setParam(QStringLiteral("USUARIO"), usuario);
+    update.setParam(QStringLiteral("ORDEM_CARREGAMENTO"), order.ordemCarregamento);
+    update.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), order.pedido);
+    update.exec();
+}
+
+} // namespace rot::returns
