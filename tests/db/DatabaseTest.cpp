@@ -192,3 +192,64 @@ TEST_F(DatabaseLayer, LocateAndEditInMemoryOnly)
     q.open();
     EXPECT_EQ(q.value(1, 0).toDouble(), 0.0);
 }
+
+// Rows read through the shared texts and moments of a column, into storage kept from
+// the previous opening, come out as each cell's own value: columns that repeat, that
+// never repeat, that stop repeating after the first cells, nulls, and reopenings
+// that grow, shrink and change the columns.
+TEST_F(DatabaseLayer, ReopenedRowsCarryEachCellsOwnValue)
+{
+    const auto expectRows = [](Query &q, int rows) {
+        ASSERT_EQ(q.recordCount(), rows);
+        for (int i = 1; i <= rows; ++i) {
+            SCOPED_TRACE(i);
+            const int r = i - 1;
+            const Value few = q.value(r, QStringLiteral("FEW"));
+            if (i % 7 == 0)
+                EXPECT_TRUE(few.isNull());
+            else
+                EXPECT_EQ(few, Value(QStringLiteral("UF%1").arg(i % 3)));
+            EXPECT_EQ(q.value(r, QStringLiteral("UNIQUE_TEXT")), Value(QStringLiteral("client %1").arg(i)));
+            EXPECT_EQ(q.value(r, QStringLiteral("LATE_REPEAT")), Value(QStringLiteral("v%1").arg(i <= 300 ? i : i % 5)));
+            EXPECT_EQ(q.value(r, QStringLiteral("DAY")), Value(QDate(2024, 3, 10 + i % 5)));
+            const int seconds = i * 61;
+            EXPECT_EQ(q.value(r, QStringLiteral("MOMENT")),
+                      Value(QDateTime(QDate(2024, 3, 15).addDays(seconds / 86400), QTime(0, 0).addSecs(seconds % 86400))));
+            EXPECT_EQ(q.value(r, QStringLiteral("N")).toDouble(), i * 1.5);
+        }
+    };
+    const QString sql = QStringLiteral(
+        "select case when i % 7 <> 0 then 'UF' || i % 3 end as few, 'client ' || i as unique_text,\n"
+        "       'v' || case when i <= 300 then i else i % 5 end as late_repeat,\n"
+        "       date '2024-03-10' + i % 5 as day, timestamp '2024-03-15' + i * interval '61 seconds' as moment,\n"
+        "       i * 1.5 as n\n"
+        "  from generate_series(1, :rows) i order by i");
+    Query q(db.database(), sql);
+    for (int rows : {1200, 2500, 40}) {
+        q.setParam(QStringLiteral("rows"), rows);
+        q.open();
+        expectRows(q, rows);
+    }
+    q.setSql(QStringLiteral("select 'x' as unica"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldNames(), QStringList{QStringLiteral("UNICA")});
+    EXPECT_EQ(q.field(QStringLiteral("unica")).toText(), QStringLiteral("x"));
+    // A session whose dates are written day first.
+    db.exec(QStringLiteral("set datestyle = 'SQL, DMY'"));
+    q.setSql(sql);
+    q.setParam(QStringLiteral("rows"), 400);
+    q.open();
+    expectRows(q, 400);
+}
+
+// Statements run unnamed, planned for the values of each run: none is left prepared
+// on the server, however often a query is opened.
+TEST_F(DatabaseLayer, StatementsAreNeverNamedPreparedStatements)
+{
+    Query q(db.database(), QStringLiteral("select count(*) as n from pg_prepared_statements where :k::int = 1"));
+    q.setParam(QStringLiteral("k"), 1);
+    for (int run = 0; run < 8; ++run)
+        q.open();
+    EXPECT_EQ(q.field(QStringLiteral("n")).toInt(), 0);
+}

@@ -48,6 +48,15 @@ void DataSet::load(QStringList fieldNames, std::vector<Value> values)
     emit opened();
 }
 
+std::vector<Value> DataSet::takeStorage()
+{
+    std::vector<Value> storage;
+    storage.swap(m_values);
+    storage.clear();
+    m_rowCount = 0;
+    return storage;
+}
+
 int DataSet::fieldIndex(const QString &name) const
 {
     return m_fieldIndex.value(name.toUpper(), -1);

@@ -31,6 +31,11 @@ public:
     const Value &value(int row, int column) const { return m_values[size_t(row) * m_fieldNames.size() + column]; }
     const Value &value(int row, const QString &field) const { return value(row, requireField(field)); }
     void setValue(int row, int column, const Value &value);
+    // Sets one column of the rows given, each to next(its value). The cells of the
+    // rows ahead are fetched while one is set: a walk over a list just painted would
+    // otherwise wait on memory at every row, a cache line apart.
+    template <typename Next>
+    void setValues(const std::vector<int> &rows, int column, Next next);
     // While a bulk edit runs, single edits are not announced; its end announces
     // every row once (valuesChanged). Long walks pay no signal per row.
     void beginBulkEdit() { ++m_bulkDepth; }
@@ -57,6 +62,9 @@ signals:
 
 protected:
     void load(QStringList fieldNames, std::vector<Value> values);
+    // The rows' storage, emptied but with its capacity, for the next load: close()
+    // keeps it, so a list reopened with as many rows takes no fresh memory.
+    std::vector<Value> takeStorage();
     Database *database() const { return m_database; }
 
 private:
@@ -68,10 +76,23 @@ private:
     bool m_open = false;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
-    std::vector<Value> m_values; // row-major
+    std::vector<Value> m_values; // row-major; its capacity outlives close()
     int m_rowCount = 0;
     int m_cursor = 0;
     int m_bulkDepth = 0;
 };
+
+template <typename Next>
+void DataSet::setValues(const std::vector<int> &rows, int column, Next next)
+{
+    constexpr size_t ahead = 16;
+    for (size_t i = 0; i < rows.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + ahead < rows.size())
+            __builtin_prefetch(&value(rows[i + ahead], column), 1);
+#endif
+        setValue(rows[i], column, next(value(rows[i], column)));
+    }
+}
 
 } // namespace rot::db

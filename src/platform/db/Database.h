@@ -41,6 +41,11 @@ public:
 
     void setAfterConnect(std::function<void(Database &)> hook) { m_afterConnect = std::move(hook); }
 
+    // Runs one statement as the protocol's unnamed statement (PQexecParams), so the
+    // server plans it anew for the values bound each time. Named prepared statements
+    // are never used here, on purpose: from the sixth run the server may keep a
+    // generic plan, blind to the values, and the pending order list took 45 s with
+    // one instead of well under a second.
     PgResult execute(const QByteArray &serverSql, const std::vector<Value> &params);
 
     void begin();

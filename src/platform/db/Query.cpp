@@ -70,7 +70,9 @@ void Query::open()
     close();
     PgResult result = m_database.execute(m_parsed.serverSql, positionalParams());
     ResultReader reader(result.get());
-    load(reader.fieldNames(), reader.values());
+    std::vector<Value> values = takeStorage();
+    reader.readValues(values);
+    load(reader.fieldNames(), std::move(values));
 }
 
 int Query::exec()

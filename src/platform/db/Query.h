@@ -23,7 +23,8 @@ public:
     const Value &param(const QString &name) const;
     const QStringList &paramNames() const { return m_parsed.names; }
 
-    // Runs the statement and keeps its rows.
+    // Runs the statement and keeps its rows. Each opening is planned for the values
+    // bound (never a named prepared statement, see Database::execute).
     void open();
     // Runs the statement without rows; returns the rows affected.
     int exec();

@@ -1,6 +1,9 @@
 #include "platform/db/ResultReader.h"
 
 #include <charconv>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 
 namespace rot::db {
 
@@ -39,6 +42,73 @@ double parseNumber(const char *text, int length)
     std::from_chars(text, text + length, value);
     return value;
 }
+
+// Converts the cells of one column. Texts and moments that repeat (states, cities,
+// situations, the few dates of a period) are converted once and then shared: a
+// shared QString costs a reference count, and a local QDateTime built afresh costs a
+// look-up of the time zone each time. Cache keys are views into the result, which
+// outlives the reading.
+class ColumnReader {
+public:
+    explicit ColumnReader(Oid type) : m_type(type) {}
+
+    Value read(const char *text, int length)
+    {
+        switch (m_type) {
+        case DateOid:
+        case TimestampOid:
+        case TimestampTzOid:
+            return shared(m_moments, {text, size_t(length)}, [&] { return parseMoment(text, length); });
+        case BoolOid:
+        case ByteaOid:
+        case Int2Oid:
+        case Int4Oid:
+        case Int8Oid:
+        case OidOid:
+        case Float4Oid:
+        case Float8Oid:
+        case NumericOid:
+            return ResultReader::convert(m_type, text, length);
+        default:
+            return shared(m_texts, {text, size_t(length)}, [&] { return QString::fromUtf8(text, length); });
+        }
+    }
+
+private:
+    // A column whose values keep coming new (names, addresses) is not worth a table:
+    // when most of its first cells were new, the rest are converted one by one.
+    static constexpr int kProbeCells = 256;
+    static constexpr size_t kMaxEntries = 8192;
+
+    template <typename T, typename Make>
+    T shared(std::unordered_map<std::string_view, T> &cache, std::string_view key, Make make)
+    {
+        if (!m_sharing)
+            return make();
+        ++m_cells;
+        const auto found = cache.find(key);
+        if (found != cache.end()) {
+            ++m_repeats;
+            return found->second;
+        }
+        T value = make();
+        if (cache.size() < kMaxEntries)
+            cache.emplace(key, value);
+        // Moments stay shared: converting one costs far more than a look-up.
+        if (std::is_same_v<T, QString> && m_cells >= kProbeCells && m_repeats * 2 < m_cells) {
+            m_sharing = false;
+            cache.clear();
+        }
+        return value;
+    }
+
+    Oid m_type;
+    bool m_sharing = true;
+    int m_cells = 0;
+    int m_repeats = 0;
+    std::unordered_map<std::string_view, QString> m_texts;
+    std::unordered_map<std::string_view, QDateTime> m_moments;
+};
 } // namespace
 
 QStringList ResultReader::fieldNames() const
@@ -53,22 +123,29 @@ QStringList ResultReader::fieldNames() const
 
 std::vector<Value> ResultReader::values() const
 {
+    std::vector<Value> values;
+    readValues(values);
+    return values;
+}
+
+void ResultReader::readValues(std::vector<Value> &into) const
+{
     const int rows = PQntuples(m_result);
     const int columns = PQnfields(m_result);
-    std::vector<Oid> types(static_cast<size_t>(columns));
+    std::vector<ColumnReader> readers;
+    readers.reserve(size_t(columns));
     for (int c = 0; c < columns; ++c)
-        types[size_t(c)] = PQftype(m_result, c);
-    std::vector<Value> values;
-    values.reserve(size_t(rows) * size_t(columns));
+        readers.emplace_back(PQftype(m_result, c));
+    into.clear();
+    into.reserve(size_t(rows) * size_t(columns));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (PQgetisnull(m_result, r, c))
-                values.emplace_back();
+                into.emplace_back();
             else
-                values.push_back(convert(types[size_t(c)], PQgetvalue(m_result, r, c), PQgetlength(m_result, r, c)));
+                into.push_back(readers[size_t(c)].read(PQgetvalue(m_result, r, c), PQgetlength(m_result, r, c)));
         }
     }
-    return values;
 }
 
 Value ResultReader::convert(Oid type, const char *text, int length)

@@ -280,8 +280,7 @@ void DataGrid::walkTicks(NextTick next)
     UpdateLock lock(*this);
     // The rows shown are taken before the walk: a filter on the tick must not move them.
     const std::vector<int> shown = m_filter->rows();
-    for (int row : shown)
-        rows->setValue(row, field, next(rows->value(row, field)));
+    rows->setValues(shown, field, next);
     focusRow(count - 1);
 }
 
