@@ -1,0 +1,180 @@
+// The roteirizacao program run as a scheduler runs it: the same files as the
+// screen, the files on standard output, the messages on standard error, exit codes.
+#include "fixtures/ScriptedDialogs.h"
+#include "platform/db/Query.h"
+#include "screen/MainScreenFixture.h"
+#include "screen/OrderRows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace rot::test {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QStringList out; // lines of standard output
+    QString err;
+};
+
+class CommandLineTest : public MainScreenFixture {
+protected:
+    CommandLineTest() : rows(db)
+    {
+        // The screen's session and every session the program opens read the same clock.
+        db.exec(QStringLiteral("CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
+                               "ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
+                               "insert into orvex.usuario_empresa values (session_user, 1)")
+                    .arg(db.name()));
+        rows.cliente(2, {{"razao_social", "'ARMAZEM DOIS IRMAOS'"}});
+        rows.produto(2, {{"peso_liquido", "0.25"}});
+        for (int pedido : {10, 11, 12}) {
+            rows.pedido(pedido, {{"codigo_cliente", pedido == 11 ? "2" : "1"}});
+            rows.item(pedido, {{"quantidade", "3"}, {"valor_unitario", "2.5"}});
+            rows.item(pedido, {{"sequencial_produto", "2"}, {"quantidade", "4"}, {"valor_unitario", "1.1"}});
+        }
+    }
+
+    void setParameters(int layout, const QString &folder)
+    {
+        db.exec(QStringLiteral("update orvex_ven.parametros set layout_exportacao_dados = %1,"
+                               " caminho_gravacao_arquivo_exp = '%2' where codigo_empresa = 1")
+                    .arg(layout)
+                    .arg(folder));
+    }
+
+    Outcome run(const QStringList &arguments)
+    {
+        QProcess program;
+        program.start(builtFile(QStringLiteral("roteirizacao")),
+                      arguments + QStringList{QStringLiteral("--conninfo"), db.conninfo()});
+        EXPECT_TRUE(program.waitForFinished(60000));
+        Outcome outcome;
+        outcome.exitCode = program.exitCode();
+        outcome.out = QString::fromLocal8Bit(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        outcome.err = QString::fromLocal8Bit(program.readAllStandardError());
+        return outcome;
+    }
+
+    // The screen's export of the ticked orders into folder.
+    void exportThroughScreen(int layout, const QString &folder, std::initializer_list<int> orders,
+                             const QString &success)
+    {
+        setParameters(layout, folder);
+        ScriptedDialogs dialogs;
+        TF_IntegracaoPedidosRoteirizacao &s = showScreen(1);
+        s.B_LocalizarClick();
+        db::Query &pendentes = s.query(QStringLiteral("Q_Pedidos"));
+        for (int row = 0; row < pendentes.recordCount(); ++row)
+            for (int order : orders)
+                if (pendentes.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == order)
+                    pendentes.setValue(row, pendentes.requireField(QStringLiteral("SELECIONADO")), 1);
+        dialogs.answerConfirm(true);
+        dialogs.expectMessage(ui::MessageKind::Information, success);
+        s.B_GerarClick();
+        screen.reset();
+        // The orders are pending again for the program's turn.
+        db.exec(QStringLiteral("delete from orvex_ven.pedido_integracao"));
+    }
+
+    static QByteArray bytes(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    OrderRows rows;
+    QTemporaryDir byScreen;
+    QTemporaryDir byProgram;
+};
+
+TEST_F(CommandLineTest, ExportWritesTheSameBytesAsTheScreen)
+{
+    struct Case {
+        const char *name;
+        int layout;
+        QString success;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"Roadnet", 5, QStringLiteral("Arquivos gerados com sucesso!"),
+         {"Pedido-15-03-2024.txt", "Produto-15-03-2024.txt"}},
+        {"PathFind", 3, QStringLiteral("Arquivos gerados com sucesso!"),
+         {"REMESSA_CLIENTE-15-03-2024.txt", "REMESSA_PRODUTO-15-03-2024.txt", "REMESSA_PEDIDO-15-03-2024.txt"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString screenFolder = QDir(byScreen.path()).filePath(QLatin1String(c.name));
+        const QString programFolder = QDir(byProgram.path()).filePath(QLatin1String(c.name));
+        exportThroughScreen(c.layout, screenFolder, {10, 12}, c.success);
+
+        setParameters(c.layout, programFolder);
+        const Outcome outcome = run({"export", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024",
+                                     "--orders", "12,10"});
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        QStringList expected;
+        for (const QString &file : c.files)
+            expected << QDir(programFolder).filePath(file);
+        EXPECT_EQ(outcome.out, expected);
+        // The question answered for the user, then the writer's word.
+        EXPECT_EQ(outcome.err, QStringLiteral("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos"
+                                              " selecionados?\n")
+                                   + c.success + u'\n');
+        for (const QString &file : c.files)
+            EXPECT_EQ(bytes(QDir(programFolder).filePath(file)), bytes(QDir(screenFolder).filePath(file)))
+                << file.toStdString();
+        EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(sequencial_pedido::text, ',' order by 1)"
+                                           " from orvex_ven.pedido_integracao where situacao_integracao = 'E'")),
+                  QStringLiteral("10,12"));
+        db.exec(QStringLiteral("delete from orvex_ven.pedido_integracao"));
+    }
+}
+
+TEST_F(CommandLineTest, ExitCodesAndOutputs)
+{
+    struct Case {
+        const char *name;
+        QString folder;
+        QStringList arguments;
+        int exitCode;
+        QString errContains;
+    };
+    const Case cases[] = {
+        {"an order not in the list", QStringLiteral("ok"),
+         {"export", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024", "--orders", "10,99"}, 2,
+         QStringLiteral("order 99 is not in the list")},
+        {"no company", QStringLiteral("ok"), {"export", "--all"}, 2, QStringLiteral("--company")},
+        {"orders and all together", QStringLiteral("ok"),
+         {"export", "--company", "1", "--all", "--orders", "10"}, 2, QStringLiteral("either --orders or --all")},
+        {"an unknown command", QStringLiteral("ok"), {"exportar"}, 2, QStringLiteral("unknown command")},
+        {"a missing export folder", QString(),
+         {"export", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024", "--all"}, 1,
+         QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\"")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setParameters(5, c.folder.isEmpty() ? QString() : QDir(byProgram.path()).filePath(c.folder));
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_TRUE(outcome.err.contains(c.errContains)) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.join(u' ').toStdString();
+        EXPECT_TRUE(QDir(byProgram.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.pedido_integracao")), "0");
+    }
+}
+
+TEST_F(CommandLineTest, InitialLoadOfClientsWritesTheCompanysClientFile)
+{
+    setParameters(5, byProgram.path());
+    const Outcome outcome = run({"initial-load", "clients", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, QStringList{QDir(byProgram.path()).filePath(QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"))});
+    EXPECT_EQ(outcome.err, QStringLiteral("Arquivo gerado com sucesso!\n"));
+    EXPECT_EQ(bytes(outcome.out.value(0)).count("\r\n"), 2);
+}
+
+} // namespace
+} // namespace rot::test
