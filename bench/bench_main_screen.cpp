@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "screen/OrderLists.h"
+#include "../tests/screen/OrderListsBefore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,19 +39,27 @@ struct Pair {
     const char *ours;
     const char *baseline;
     double target;
+    const char *counter; // the ratio's name on our side's line
 };
 
 const Pair kPairs[] = {
-    {"pending search", "PendingSearch/Query", "PendingSearch/Libpq", 1.2},
-    {"tick all", "TickAll/DataGrid", "TickAll/PlainLoop", 3.0},
-    {"invert ticks", "InvertTicks/DataGrid", "InvertTicks/PlainLoop", 3.0},
-    {"xlsx export", "XlsxExport/Grid", "XlsxExport/Libxlsxwriter", 1.5},
+    // Our layer against bare libpq running the same statement.
+    {"pending search", "PendingSearch/Query", "PendingSearch/Libpq", 1.1, "ratio"},
+    // The statement itself: today's against the one before its rewrite, and against
+    // the floor (the period's orders by index range, their items by index, no joins).
+    {"new vs old stmt", "PendingSearch/Libpq", "PendingStatementBefore/Libpq", 0.6, "vs_old"},
+    {"new stmt vs floor", "PendingSearch/Libpq", "PendingFloor/Libpq", 2.5, "vs_floor"},
+    {"tick all", "TickAll/DataGrid", "TickAll/PlainLoop", 3.0, "ratio"},
+    {"invert ticks", "InvertTicks/DataGrid", "InvertTicks/PlainLoop", 3.0, "ratio"},
+    {"xlsx export", "XlsxExport/Grid", "XlsxExport/Libxlsxwriter", 1.5, "ratio"},
 };
 
-// Fastest single run per benchmark over all rounds, and within the latest round:
+// Fastest single run per benchmark over all rounds, and within each round:
 // on shared cores the minimum is the figure least disturbed by the neighbours.
 std::map<std::string, double> g_best;
 std::map<std::string, double> g_round;
+// Per round, the ratio of each pair, so that the worst round shows too.
+std::map<std::string, std::vector<double>> g_roundRatios;
 
 void record(const std::string &name, double seconds)
 {
@@ -61,7 +70,7 @@ void record(const std::string &name, double seconds)
     }
 }
 
-// Our side against the baseline run just before it, in the same round.
+// Our side against its baselines run just before it, in the same round.
 void reportRatio(benchmark::State &state, const std::string &ours)
 {
     for (const Pair &pair : kPairs) {
@@ -69,8 +78,11 @@ void reportRatio(benchmark::State &state, const std::string &ours)
             continue;
         const auto base = g_round.find(pair.baseline);
         const auto mine = g_round.find(pair.ours);
-        if (base != g_round.end() && mine != g_round.end())
-            state.counters["ratio"] = mine->second / base->second;
+        if (base == g_round.end() || mine == g_round.end())
+            continue;
+        const double ratio = mine->second / base->second;
+        state.counters[pair.counter] = ratio;
+        g_roundRatios[pair.label].push_back(ratio);
     }
 }
 
@@ -122,30 +134,94 @@ void measure(benchmark::State &state, const std::string &name, Prepare &&prepare
 
 // ------------------------------------------------------------------ pending search
 
+// A statement with the period's parameters, exactly as the screen's query sends it,
+// run on bare libpq.
+class BareStatement {
+public:
+    explicit BareStatement(const QString &sql)
+    {
+        Context &c = *g_context;
+        db::Query bound(*c.database, sql);
+        bindPeriod(bound, c);
+        m_parsed = db::NamedSql::parse(bound.sql());
+        for (int position : m_parsed.positions)
+            m_texts.push_back(bound.param(bound.paramNames()[position]).toSqlText());
+        for (const QByteArray &text : m_texts)
+            m_values.push_back(text.constData());
+    }
+
+    // Runs it and returns the rows; the result is freed unless kept.
+    int run(PGresult **kept = nullptr) const
+    {
+        PGconn *conn = g_context->conn;
+        PGresult *result = PQexecParams(conn, m_parsed.serverSql.constData(), int(m_values.size()), nullptr,
+                                        m_values.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+            const std::string message = PQerrorMessage(conn);
+            PQclear(result);
+            throw std::runtime_error(message);
+        }
+        const int rows = PQntuples(result);
+        if (kept)
+            *kept = result;
+        else
+            PQclear(result);
+        return rows;
+    }
+
+    // One text per line of the first column.
+    std::string firstColumn() const
+    {
+        PGresult *result = nullptr;
+        const int rows = run(&result);
+        std::string text;
+        for (int row = 0; row < rows; ++row)
+            text += std::string(PQgetvalue(result, row, 0)) + "\n";
+        PQclear(result);
+        return text;
+    }
+
+private:
+    db::NamedSql m_parsed;
+    std::vector<QByteArray> m_texts;
+    std::vector<const char *> m_values;
+};
+
+void measureBare(benchmark::State &state, const std::string &name, const QString &sql, int expectedRows)
+{
+    const BareStatement statement(sql);
+    int rows = 0;
+    measure(state, name, [] {}, [&] { rows = statement.run(); });
+    if (expectedRows >= 0 && rows != expectedRows)
+        state.SkipWithError("the bare statement returned another number of rows");
+}
+
 void PendingSearchLibpq(benchmark::State &state, const std::string &name)
 {
-    Context &c = *g_context;
-    db::Query bound(*c.database, orderListSql(OrderList::Pendentes));
-    bindPeriod(bound, c);
-    // The statement and parameter texts exactly as the screen's query sends them.
-    const db::NamedSql parsed = db::NamedSql::parse(bound.sql());
-    std::vector<QByteArray> texts;
-    for (int position : parsed.positions)
-        texts.push_back(bound.param(bound.paramNames()[position]).toSqlText());
-    std::vector<const char *> values;
-    for (const QByteArray &text : texts)
-        values.push_back(text.constData());
-    int rows = 0;
-    measure(state, name, [] {}, [&] {
-        PGresult *result = PQexecParams(c.conn, parsed.serverSql.constData(), int(values.size()), nullptr,
-                                        values.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(result) != PGRES_TUPLES_OK)
-            throw std::runtime_error(PQerrorMessage(c.conn));
-        rows = PQntuples(result);
-        PQclear(result);
-    });
-    if (rows != c.shown->recordCount())
-        state.SkipWithError("the bare statement returned another number of rows");
+    measureBare(state, name, orderListSql(OrderList::Pendentes), g_context->shown->recordCount());
+}
+
+void PendingStatementBeforeLibpq(benchmark::State &state, const std::string &name)
+{
+    measureBare(state, name, test::orderListSqlBefore(OrderList::Pendentes), g_context->shown->recordCount());
+}
+
+// The least any statement of the list must read: the period's orders by their index
+// range (with the order's own conditions) and their items by index, without joins.
+QString floorSql()
+{
+    return QStringLiteral(
+        "SELECT P.SEQUENCIAL_PEDIDO,\n"
+        "       (SELECT SUM(IT.QUANTIDADE) FROM ORVEX_VEN.ITEM_PEDIDO IT WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
+        "  FROM ORVEX_VEN.PEDIDO P\n"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "   AND P.DATA_EMISSAO >= :DATA_INICIAL::date AND P.DATA_EMISSAO < :DATA_FINAL::date + 1\n"
+        "   AND P.FECHADO = 1 AND P.SITUACAO NOT IN ('C', 'R') AND COALESCE(P.SITUACAO_SINTEGRA, 'N') <> 'B'");
+}
+
+void PendingFloorLibpq(benchmark::State &state, const std::string &name)
+{
+    measureBare(state, name, floorSql(), -1);
 }
 
 void PendingSearchQuery(benchmark::State &state, const std::string &name)
@@ -293,6 +369,8 @@ void registerAll(int rounds)
         int iterations;
     };
     const Entry entries[] = {
+        {"PendingFloor/Libpq", PendingFloorLibpq, 3},
+        {"PendingStatementBefore/Libpq", PendingStatementBeforeLibpq, 3},
         {"PendingSearch/Libpq", PendingSearchLibpq, 3},
         {"PendingSearch/Query", PendingSearchQuery, 3},
         {"TickAll/PlainLoop", TickAllPlainLoop, 20},
@@ -313,17 +391,57 @@ void registerAll(int rounds)
 
 void printSummary()
 {
-    std::printf("\nFastest run of each side, ratio = ours / baseline\n");
-    std::printf("%-16s %12s %12s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "target");
+    std::printf("\nFastest run of each side, ratio = ours / baseline; worst = the highest ratio of one round\n");
+    std::printf("%-18s %12s %12s %8s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "worst", "target");
     for (const Pair &pair : kPairs) {
         const auto mine = g_best.find(pair.ours);
         const auto base = g_best.find(pair.baseline);
         if (mine == g_best.end() || base == g_best.end())
             continue;
         const double ratio = mine->second / base->second;
-        std::printf("%-16s %12.2f %12.2f %8.2f %8.1f%s\n", pair.label, mine->second * 1e3, base->second * 1e3, ratio,
-                    pair.target, ratio > pair.target ? "  OVER" : "");
+        const std::vector<double> &rounds = g_roundRatios[pair.label];
+        const double worst = rounds.empty() ? ratio : *std::max_element(rounds.begin(), rounds.end());
+        std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %8.1f%s\n", pair.label, mine->second * 1e3, base->second * 1e3,
+                    ratio, worst, pair.target, worst > pair.target ? "  OVER" : "");
     }
+}
+
+// The plan's shape, without costs and conditions.
+void printPlan(const char *title, const QString &sql)
+{
+    const BareStatement explain(QStringLiteral("EXPLAIN (COSTS OFF) ") + sql);
+    std::printf("\n%s\n", title);
+    std::string plan = explain.firstColumn();
+    size_t start = 0;
+    while (start < plan.size()) {
+        const size_t end = plan.find('\n', start);
+        const std::string line = plan.substr(start, end - start);
+        start = end + 1;
+        static const char *const details[] = {"Filter:", "Cond:", "Key:", "One-Time", "Cache Mode", "Sort Method"};
+        if (std::none_of(std::begin(details), std::end(details),
+                         [&](const char *detail) { return line.find(detail) != std::string::npos; }))
+            std::printf("  %s\n", line.c_str());
+    }
+}
+
+// Today's statements against those before their rewrite, on the benchmark data: the
+// same rows in the same order, by an md5 over the ordered rows.
+bool sameRowsAsBefore()
+{
+    bool same = true;
+    const auto md5 = [](const QString &sql) {
+        return BareStatement(QStringLiteral("SELECT COUNT(*) || ' rows, md5 ' || MD5(STRING_AGG(Q::text, E'\\n')) FROM (\n")
+                             + sql + QStringLiteral("\n) Q"))
+            .firstColumn();
+    };
+    for (const OrderList list : {OrderList::Pendentes, OrderList::Inconsistentes, OrderList::Enviados}) {
+        const std::string before = md5(test::orderListSqlBefore(list));
+        const std::string now = md5(orderListSql(list));
+        same = same && before == now;
+        std::printf("list %d: before %s        now %s", int(list), before.c_str(), now.c_str());
+    }
+    std::printf("%s\n", same ? "same rows as before in every list" : "ROWS DIFFER FROM BEFORE");
+    return same;
 }
 
 } // namespace
@@ -382,7 +500,12 @@ int main(int argc, char **argv)
                     context.company, qPrintable(context.from.toString(QStringLiteral("dd/MM/yyyy"))),
                     qPrintable(context.to.toString(QStringLiteral("dd/MM/yyyy"))), context.shown->recordCount(),
                     context.grid->visibleRowCount(), int(context.grid->visibleColumns().size()));
+        const bool same = sameRowsAsBefore();
+        printPlan("plan of the pending list before its rewrite:", test::orderListSqlBefore(OrderList::Pendentes));
+        printPlan("plan of the pending list now:", orderListSql(OrderList::Pendentes));
         std::fflush(stdout);
+        if (!same)
+            return 1;
 
         benchmark::RunSpecifiedBenchmarks();
         printSummary();

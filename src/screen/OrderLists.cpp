@@ -68,7 +68,7 @@ const std::vector<Coluna> &colunasPedidos()
         {Pend, "SITUACAO_SINTEGRA", QStringLiteral("PED.SITUACAO_SINTEGRA")},
         {Inco, "SITUACAO_SINTEGRA",
          QStringLiteral("CASE WHEN PED.SITUACAO_SINTEGRA = 'B' THEN 'Bloqueado na SEFAZ' END")},
-        {Envi, "NOME_ARQUIVO", QStringLiteral("PED.NOME_ARQUIVO")},
+        {Envi, "NOME_ARQUIVO", QStringLiteral("PI.NOME_ARQUIVO")},
         {Todas, "PEDIDO_INATIVO", QStringLiteral("CASE WHEN PED.SITUACAO = 'C' THEN 'S' END")},
         {Todas, "OBSERVACAO_PEDIDO",
          QStringLiteral("SUBSTR(COALESCE(NULLIF(PED.OBSERVACAO_PEDIDO, ''), C.NOME_FANTAZIA), 1, 20)")},
@@ -87,8 +87,8 @@ const std::vector<Coluna> &colunasPedidos()
         {Todas, "UF", doLugar(QStringLiteral("COALESCE(%1.UF, ' ')"))},
         {Todas, "ESTADO", doLugar(QStringLiteral("COALESCE(%1.NOME, ' ')"), QStringLiteral("EC"), QStringLiteral("EL"))},
         {Todas, "CEP", doLugar(QStringLiteral("SUBSTR(ORVEX.SO_NUMERO(%1.CEP), 1, 10)"))},
-        {Todas, "TELEFONE", QStringLiteral("FONE.TELEFONE")},
-        {Todas, "FAX", QStringLiteral("FONE.TELEFONE")},
+        {Todas, "TELEFONE", QStringLiteral("FONE.TELEFONES ->> C.ID_ENTIDADE::text")},
+        {Todas, "FAX", QStringLiteral("FONE.TELEFONES ->> C.ID_ENTIDADE::text")},
         {Todas, "ID_ENTRADA", QStringLiteral("'A'")},
         {Todas, "SEQUENCIAL_REGIAO_VENDA", QStringLiteral("RV.SEQUENCIAL_REGIAO_VENDA")},
         {Todas, "NOME", QStringLiteral("RV.NOME")},
@@ -108,11 +108,9 @@ const std::vector<Coluna> &colunasPedidos()
     return colunas;
 }
 
-// The order columns the lists read.
+// The order columns that choose a list's orders; the rest is read by key.
 const char *const camposPedido =
-    "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_CLIENTE_REMESSA, SEQUENCIAL_LOCAL_ENTREGA, "
-    "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO, DATA_ENTREGA, SITUACAO, SITUACAO_SINTEGRA, "
-    "OBSERVACAO_PEDIDO, HORA_INICIAL, HORA_FINAL, SEQUENCIAL_ROMANEIO, FECHADO";
+    "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_CLIENTE_REMESSA, SITUACAO, SITUACAO_SINTEGRA, FECHADO";
 
 // The company's orders whose date, chosen by ROTEIRIZAR_PEDIDOS_FILTRO, lies in the
 // period. One branch per letter keeps each on its (company, date) index; only the
@@ -197,17 +195,20 @@ std::vector<ui::GridColumn> colunasGrade(const QString &prefixo, const std::vect
 QString orderListSql(OrderList list)
 {
     const unsigned lista = bitOf(list);
-    // PED: the list's orders; ITENS: their item sums, only for orders with an
-    // unlabelled item. Summing over the chosen orders at once, rather than per row,
-    // keeps a month of a large company fast.
-    QString sql = QStringLiteral("WITH PED AS (\nSELECT P.*");
-    if (lista == Envi)
-        sql += QStringLiteral(", PI.NOME_ARQUIVO");
+    // The statement is shaped so that its plan does not hang on row estimates, which
+    // the planner gets wrong for the period's orders (a union behind a CTE):
+    // - CHAVES: the list's orders in the period, only the columns that choose them;
+    // - ITENS: their item sums, for orders with an unlabelled item, read by one index
+    //   scan over the array of keys (never a walk of the whole item index);
+    // - FONE: the ERP's phone of each distinct client entity, called once per entity
+    //   and looked up by entity from a one-row map (no join whose method could go wrong);
+    // - the rest is read by key from ITENS, which comes out in key order.
+    QString sql = QStringLiteral("WITH CHAVES AS (\nSELECT P.SEQUENCIAL_PEDIDO, COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) AS CODIGO_CLIENTE");
     sql += QStringLiteral("\n  FROM (\n") + pedidosDoPeriodo() + QStringLiteral("\n       ) P\n");
     if (lista == Envi) {
         sql += QStringLiteral(
-            "  JOIN ORVEX_VEN.PEDIDO_INTEGRACAO PI ON PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-            "                                     AND PI.SITUACAO_INTEGRACAO = 'E'\n");
+            " WHERE EXISTS (SELECT 1 FROM ORVEX_VEN.PEDIDO_INTEGRACAO PI\n"
+            "                WHERE PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PI.SITUACAO_INTEGRACAO = 'E')\n");
     } else {
         // Orders cancelled after they were sent keep their integration row, so the
         // missing row and the situation test keep them out of both lists.
@@ -227,18 +228,27 @@ QString orderListSql(OrderList list)
                "       SUM(%1) AS TOTAL_QTDE,\n"
                "       SUM(%2) AS TOTAL_PESO,\n"
                "       SUM(%3) AS VALOR_TOTAL\n"
-               "  FROM PED\n"
-               "  JOIN ORVEX_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO\n"
+               "  FROM ORVEX_VEN.ITEM_PEDIDO IT\n"
                "  JOIN ORVEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+               " WHERE IT.SEQUENCIAL_PEDIDO = ANY (ARRAY(SELECT SEQUENCIAL_PEDIDO FROM CHAVES))\n"
                " GROUP BY IT.SEQUENCIAL_PEDIDO\n"
                "HAVING BOOL_OR(IT.ROTULO IS NULL)\n"
+               "), FONE AS (\n"
+               "SELECT JSONB_OBJECT_AGG(E.ID_ENTIDADE::text,\n"
+               "         SUBSTR(ORVEX.SO_NUMERO(ORVEX_VEN.PKG_ENTIDADE_TELEFONE_ENTIDADE(E.ID_ENTIDADE, NULL)), 1, 20)) AS TELEFONES\n"
+               "  FROM (SELECT DISTINCT C.ID_ENTIDADE FROM ORVEX_FIN.CLIENTE C\n"
+               "         WHERE C.CODIGO_CLIENTE = ANY (ARRAY(SELECT CODIGO_CLIENTE FROM CHAVES))\n"
+               "           AND C.ID_ENTIDADE IS NOT NULL) E\n"
                ")\n")
                .arg(itemVolumesSql(QStringLiteral("IT"), QStringLiteral("PR")),
                     itemWeightSql(QStringLiteral("IT"), QStringLiteral("PR")),
                     itemValueSql(QStringLiteral("IT"), QStringLiteral("PR")));
     sql += QStringLiteral("SELECT ") + colunasSelect(lista) + QStringLiteral(
-        "\n  FROM PED\n"
-        "  JOIN ITENS ON ITENS.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO\n"
+        "\n  FROM ITENS\n"
+        "  JOIN ORVEX_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = ITENS.SEQUENCIAL_PEDIDO\n");
+    if (lista == Envi)
+        sql += QStringLiteral("  JOIN ORVEX_VEN.PEDIDO_INTEGRACAO PI ON PI.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO\n");
+    sql += QStringLiteral(
         "  JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(PED.CODIGO_CLIENTE_REMESSA, PED.CODIGO_CLIENTE)\n"
         "  JOIN ORVEX_MAT.ESTADO EC ON EC.UF = C.UF\n"
         "  LEFT JOIN ORVEX_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = PED.SEQUENCIAL_LOCAL_ENTREGA\n"
@@ -249,11 +259,8 @@ QString orderListSql(OrderList list)
         sql += QStringLiteral(
             "  JOIN ORVEX_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO\n"
             "  JOIN ORVEX_FIN.TIPO_CLIENTE TC ON TC.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n");
-    // One phone lookup per client (memoised), used for TELEFONE and FAX.
     sql += QStringLiteral(
-        " CROSS JOIN LATERAL (\n"
-        "       SELECT SUBSTR(ORVEX.SO_NUMERO(ORVEX_VEN.PKG_ENTIDADE_TELEFONE_ENTIDADE(C.ID_ENTIDADE, NULL)), 1, 20) AS TELEFONE\n"
-        "       OFFSET 0) FONE\n"
+        " CROSS JOIN FONE\n"
         " ORDER BY PED.SEQUENCIAL_PEDIDO");
     return sql;
 }

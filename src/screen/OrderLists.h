@@ -12,6 +12,8 @@ enum class OrderList { Pendentes, Inconsistentes, Enviados };
 
 // Q_Pedidos, Q_PedidosInconsistente, Q_PedidosEnviados. Parameters :CODIGO_EMPRESA,
 // :DATA_INICIAL and :DATA_FINAL (days; both included). One row per order, by SEQUENCIAL_PEDIDO.
+// Run them through db::Query, which plans each opening for its values; never as a
+// named prepared statement, whose generic plan made the pending list take 45 s.
 QString orderListSql(OrderList list);
 // The grid's visible columns in screen order, then the statement's other columns hidden.
 std::vector<ui::GridColumn> orderListColumns(OrderList list);
