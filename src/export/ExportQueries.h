@@ -21,4 +21,8 @@ QString remessaVeiculoSql();
 // family is in key 3 and group in key 4, by description.
 QString cargaInicialProdutoSql();
 
+// ENDERECO of the client files: trimmed address (Ç, Ã, Õ plain), ',' and the
+// trimmed number in at most 50 characters, the address giving way to the number.
+QString enderecoNumeroSql(const QString &address, const QString &number);
+
 } // namespace rot

@@ -1,6 +1,11 @@
 #include "export/ExportWriter.h"
 
+#include "host/DatabaseRoutines.h"
+#include "platform/base/Error.h"
+#include "platform/db/Query.h"
+#include "platform/text/DatedFileName.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/Progress.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,6 +45,43 @@ bool ExportWriter::fail(const QString &subject, const QString &message)
                                                           "Ocorreu o seguinte erro: %2")
                                   .arg(subject, message));
     return false;
+}
+
+bool ExportWriter::run(const QString &subject, const std::function<void()> &body)
+{
+    begin();
+    try {
+        body();
+        return true;
+    } catch (const Error &e) {
+        return fail(subject, e.message());
+    } catch (const std::exception &e) {
+        return fail(subject, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void ExportWriter::reopen(db::Query &query, bool setCompany) const
+{
+    query.close();
+    if (setCompany)
+        query.setParam(QStringLiteral("CODIGO_EMPRESA"), m_context.companyCode);
+    query.open();
+}
+
+QString ExportWriter::datedFileName(const QString &prefix) const
+{
+    return datedExportFileName(m_context.folder, prefix, DataHoraServidor(m_context.database).date());
+}
+
+void ExportWriter::startProgress(int maximum, const QString &path) const
+{
+    m_context.progress.showProgress(maximum, QStringLiteral("..."));
+    m_context.progress.setLabel(QCoreApplication::translate("ExportWriter", "Gerando arquivo %1...").arg(path));
+}
+
+void ExportWriter::informSuccess(const QString &text) const
+{
+    m_context.dialogs.message(ui::MessageKind::Information, text);
 }
 
 } // namespace rot

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace rot::db {
 class Database;
-}
+class Query;
+} // namespace rot::db
 namespace rot::ui {
 class DialogService;
 class Progress;
@@ -48,6 +50,17 @@ protected:
     // Ocorreu o seguinte erro: <message>" and keeps the message; returns false.
     bool fail(const QString &subject, const QString &message);
     void setError(const QString &message) { m_error = message; }
+
+    // The common steps of the writers fed by a query: runs body and turns any
+    // error it raises into fail(subject, its text).
+    bool run(const QString &subject, const std::function<void()> &body);
+    // Closes the query, sets CODIGO_EMPRESA when asked, opens it.
+    void reopen(db::Query &query, bool setCompany) const;
+    // The dated export file name for prefix (server date); creates the folder.
+    QString datedFileName(const QString &prefix) const;
+    // Label "...", the bar's maximum, then "Gerando arquivo <path>...".
+    void startProgress(int maximum, const QString &path) const;
+    void informSuccess(const QString &text) const;
 
 private:
     ExportContext m_context;

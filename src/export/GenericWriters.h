@@ -3,6 +3,7 @@
 #include "export/ExportRecords.h"
 #include "export/ExportWriter.h"
 
+#include <functional>
 #include <vector>
 
 namespace rot {
@@ -12,15 +13,21 @@ namespace rot {
 // already taken gets "_1", "_2"... before the extension: nothing is replaced.
 // An empty export folder: "OPERAÇÃO NÃO PERMITIDA! ..." and false (the run ends
 // without a further message; the progress is hidden).
-class GenericOrderWriter : public ExportWriter {
-public:
+class GenericTextWriter : public ExportWriter {
+protected:
     using ExportWriter::ExportWriter;
+    bool writeLines(const QString &prefix, const QString &subject, int count, const std::function<QString(int)> &line);
+};
+
+class GenericOrderWriter : public GenericTextWriter {
+public:
+    using GenericTextWriter::GenericTextWriter;
     bool write(const std::vector<TPedidoRoteirizador> &orders);
 };
 
-class GenericClientWriter : public ExportWriter {
+class GenericClientWriter : public GenericTextWriter {
 public:
-    using ExportWriter::ExportWriter;
+    using GenericTextWriter::GenericTextWriter;
     bool write(const std::vector<TClienteRoteirizador> &clients);
 };
 

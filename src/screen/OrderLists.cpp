@@ -1,5 +1,6 @@
 #include "screen/OrderLists.h"
 
+#include "export/ExportQueries.h"
 #include "export/ItemMeasures.h"
 
 #include <QCoreApplication>
@@ -340,16 +341,7 @@ QString cargaInicialClienteSql()
         return QStringLiteral("CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.%1 ELSE LE.%1 END")
             .arg(QLatin1String(coluna));
     };
-    const QString endereco = QStringLiteral("TRIM(TRANSLATE(%1, 'ÇÃÕ', 'CAO'))").arg(lugar("ENDERECO"));
-    const QString numero = QStringLiteral("NULLIF(TRIM(%1), '')").arg(lugar("NUMERO"));
-    // Address and number in 50 characters: the address gives way to the number.
-    const QString enderecoNumero =
-        QStringLiteral("CASE WHEN COALESCE(LENGTH(%1), 0) + 1 + COALESCE(LENGTH(%2), 0) <= 50\n"
-                       "            THEN CONCAT(%1, ',', %2)\n"
-                       "            WHEN %2 IS NOT NULL\n"
-                       "            THEN CONCAT(SUBSTR(%1, 1, LEAST(LENGTH(%1), 49) - LENGTH(%2)), ',', %2)\n"
-                       "            ELSE ',' END")
-            .arg(endereco, numero);
+    const QString enderecoNumero = enderecoNumeroSql(lugar("ENDERECO"), lugar("NUMERO"));
 
     QStringList ramos;
     const std::pair<QString, QString> filtros[] = {

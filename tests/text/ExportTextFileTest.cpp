@@ -2,7 +2,9 @@
 
 #include "platform/base/Error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,13 +38,39 @@ TEST_F(ExportTextFileTest, WritesWindows1252LinesEndedByCrLfWithoutBom)
     EXPECT_EQ(bytesOnDisk(), QByteArray("A\xE7\xE3o;1\r\n\r\n\x80 ? fim\r\n"));
 }
 
-TEST_F(ExportTextFileTest, LeavingScopeFlushesWhatWasWritten)
+// A run that fails half way leaves neither a partial file nor its temporary
+// file, and an earlier file of that name stays as it was.
+TEST_F(ExportTextFileTest, LeavingScopeUnclosedLeavesNothingBehind)
 {
     {
         ExportTextFile file(path());
         file.writeLine(u"pendente");
     }
-    EXPECT_EQ(bytesOnDisk(), QByteArray("pendente\r\n"));
+    EXPECT_FALSE(QFile::exists(path()));
+    {
+        QFile old(path());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("anterior\r\n");
+    }
+    {
+        ExportTextFile file(path());
+        file.writeLine(u"pendente");
+        file.discard();
+        EXPECT_THROW(file.writeLine(u"tarde"), Error);
+    }
+    EXPECT_EQ(bytesOnDisk(), QByteArray("anterior\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("REMESSA.txt")});
+}
+
+// Nothing shows under the target's name until the file is whole.
+TEST_F(ExportTextFileTest, TargetAppearsOnlyWhenClosed)
+{
+    ExportTextFile file(path());
+    for (int i = 0; i < 20000; ++i)
+        file.writeLine(u"linha que passa do tamanho do buffer");
+    EXPECT_FALSE(QFile::exists(path()));
+    file.close();
+    EXPECT_EQ(bytesOnDisk().size(), 20000 * (qsizetype(qstrlen("linha que passa do tamanho do buffer")) + 2));
 }
 
 TEST_F(ExportTextFileTest, ReplacesAnExistingFile)
@@ -52,7 +80,9 @@ TEST_F(ExportTextFileTest, ReplacesAnExistingFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("conteudo antigo bem mais longo\r\n");
     }
-    ExportTextFile(path()).writeLine(u"novo");
+    ExportTextFile file(path());
+    file.writeLine(u"novo");
+    file.close();
     EXPECT_EQ(bytesOnDisk(), QByteArray("novo\r\n"));
 }
 
@@ -68,6 +98,7 @@ TEST_F(ExportTextFileTest, LargeFileKeepsEveryLineInOrder)
             file.writeLine(line);
             expected += line.toLatin1() + "\r\n";
         }
+        file.close();
     }
     const QByteArray actual = bytesOnDisk();
     ASSERT_EQ(actual.size(), expected.size());
@@ -99,6 +130,8 @@ TEST(ExportTextFileFullDisk, FailedWriteIsReportedByClose)
     ExportTextFile file(QStringLiteral("/dev/full"));
     file.writeLine(u"linha");
     EXPECT_THROW(file.close(), Error);
+    // Written in place: a device is never replaced by a renamed file.
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 } // namespace

@@ -17,8 +17,11 @@ QString datedExportFileName(const QString &folder, const QString &prefix, const 
 
     const QString stem = folder + QDir::separator() + prefix + QLatin1Char('-')
                          + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString extension = QStringLiteral(".txt");
+    return firstFreeFileName(stem, QStringLiteral(".txt"));
+}
 
+QString firstFreeFileName(const QString &stem, const QString &extension)
+{
     QString name = stem + extension;
     for (int n = 1; QFileInfo::exists(name); ++n)
         name = stem + QLatin1Char('_') + QString::number(n) + extension;

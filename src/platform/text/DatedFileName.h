@@ -11,4 +11,8 @@ namespace rot {
 // with its missing parents first; raises rot::Error when it cannot.
 QString datedExportFileName(const QString &folder, const QString &prefix, const QDate &serverDate);
 
+// stem + extension, or stem + "_<n>" + extension with the smallest n whose
+// file does not exist.
+QString firstFreeFileName(const QString &stem, const QString &extension);
+
 } // namespace rot

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace rot {
 
@@ -13,28 +16,30 @@ constexpr qsizetype kBufferSize = 64 * 1024;
 }
 
 ExportTextFile::ExportTextFile(const QString &path)
-    : m_file(path)
+    : m_path(path)
 {
-    // Our own buffer does the batching; a second one inside QFile would only copy.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    const QFileInfo target(path);
+    // A rename would replace a device node with a plain file.
+    if (target.exists() && !target.isFile())
+        m_file = std::make_unique<QFile>(path);
+    else
+        m_file = std::make_unique<QSaveFile>(path);
+    // Our own buffer does the batching; a second one inside the device would only copy.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         fail(QCoreApplication::translate("ExportTextFile", "criar"));
     m_buffer.reserve(kBufferSize + 1024);
 }
 
 ExportTextFile::~ExportTextFile()
 {
-    try {
-        close();
-    } catch (const Error &) {
-        // Destructors run while another error unwinds; that one is the one to report.
-    }
+    discard();
 }
 
 void ExportTextFile::writeLine(QStringView line)
 {
-    if (!m_file.isOpen())
+    if (!m_file || !m_file->isOpen())
         throw Error(QCoreApplication::translate("ExportTextFile", "O arquivo \"%1\" já foi fechado.")
-                        .arg(QDir::toNativeSeparators(m_file.fileName())));
+                        .arg(QDir::toNativeSeparators(m_path)));
     Windows1252::encodeAppend(line, m_buffer);
     m_buffer.append("\r\n", 2);
     if (m_buffer.size() >= kBufferSize)
@@ -43,30 +48,47 @@ void ExportTextFile::writeLine(QStringView line)
 
 void ExportTextFile::close()
 {
-    if (!m_file.isOpen())
+    if (!m_file || !m_file->isOpen())
         return;
     flush();
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
+    if (auto *save = qobject_cast<QSaveFile *>(m_file.get())) {
+        if (!save->commit())
+            fail(QCoreApplication::translate("ExportTextFile", "fechar"));
+        return;
+    }
+    m_file->close();
+    if (m_file->error() != QFileDevice::NoError)
         fail(QCoreApplication::translate("ExportTextFile", "fechar"));
+}
+
+void ExportTextFile::discard()
+{
+    m_buffer.clear();
+    if (!m_file || !m_file->isOpen())
+        return;
+    // A save file must not be closed: going away unclosed removes its temporary file.
+    if (qobject_cast<QSaveFile *>(m_file.get()))
+        m_file.reset();
+    else
+        m_file->close();
 }
 
 void ExportTextFile::flush()
 {
     if (m_buffer.isEmpty())
         return;
-    const qint64 written = m_file.write(m_buffer);
+    const qint64 written = m_file->write(m_buffer);
     const bool complete = written == m_buffer.size();
     m_buffer.resize(0); // keeps the capacity for the next batch
-    if (!complete || !m_file.flush())
+    if (!complete || !m_file->flush())
         fail(QCoreApplication::translate("ExportTextFile", "gravar"));
 }
 
 void ExportTextFile::fail(const QString &action)
 {
     const QString message = QCoreApplication::translate("ExportTextFile", "Não foi possível %1 o arquivo \"%2\": %3")
-                                .arg(action, QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
-    m_file.close();
+                                .arg(action, QDir::toNativeSeparators(m_path), m_file->errorString());
+    discard();
     throw Error(message);
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QFileDevice>
 #include <QString>
 #include <QStringView>
+#include <memory>
 
 namespace rot {
 
 // An export text file: Windows-1252, every line ended by CR LF, no byte order
-// mark. The file is created anew on construction; lines are buffered and the
-// file is flushed and closed when the object goes away, so a run that fails
-// half way keeps what it wrote. Failures raise rot::Error.
+// mark. Lines go to a temporary file beside the target, which close() moves
+// into place when it is whole; an object that goes away unclosed (a run that
+// failed half way) removes its temporary file and leaves no export file
+// behind. A target that exists and is no regular file (a device) is written
+// in place. Failures raise rot::Error.
 class ExportTextFile {
 public:
     explicit ExportTextFile(const QString &path);
@@ -20,14 +23,19 @@ public:
     ExportTextFile &operator=(const ExportTextFile &) = delete;
 
     void writeLine(QStringView line);
-    // Flushes and closes, raising the failure the destructor would swallow.
+    // Flushes and moves the file into place.
     void close();
+    // Drops what was written; the target stays as it was.
+    void discard();
+
+    const QString &path() const { return m_path; }
 
 private:
     void flush();
     [[noreturn]] void fail(const QString &action);
 
-    QFile m_file;
+    QString m_path;
+    std::unique_ptr<QFileDevice> m_file;
     QByteArray m_buffer;
 };
 
