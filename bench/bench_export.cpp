@@ -1,0 +1,387 @@
+// The Roadnet and PathFind order writers over 1,000 orders of the generated
+// company, each against a bare baseline in the same run: the same statements
+// through raw libpq, the same bytes (Windows-1252 through iconv, CR LF) with fwrite.
+//
+// Environment: PGHOST/PGUSER/PGDATABASE (libpq); BENCH_COMPANY (1);
+// BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3).
+
+#include "export/ExportQueries.h"
+#include "export/PathFindWriters.h"
+#include "export/RoadnetWriters.h"
+#include "platform/db/Database.h"
+#include "platform/db/NamedSql.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Progress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <iconv.h>
+#include <libpq-fe.h>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace rot;
+
+struct Pair {
+    const char *label;
+    const char *ours;
+    const char *baseline;
+    double target;
+};
+
+const Pair kPairs[] = {
+    {"roadnet orders", "RoadnetOrders/Writer", "RoadnetOrders/Libpq", 1.5},
+    {"pathfind orders", "PathFindOrders/Writer", "PathFindOrders/Libpq", 1.5},
+};
+
+// Fastest run per side over all rounds, and within the latest round.
+std::map<std::string, double> g_best;
+std::map<std::string, double> g_round;
+
+void record(const std::string &name, double seconds)
+{
+    for (auto *store : {&g_best, &g_round}) {
+        auto [it, fresh] = store->emplace(name, seconds);
+        if (!fresh)
+            it->second = std::min(it->second, seconds);
+    }
+}
+
+class SilentDialogs : public ui::DialogService {
+public:
+    void message(ui::MessageKind, const QString &) override {}
+    bool confirm(const QString &) { return true; }
+    bool confirm(const QString &, const QString &) { return true; }
+    QString saveFileName(const ui::FileDialogRequest &) override { return {}; }
+    QString openFileName(const ui::FileDialogRequest &) override { return {}; }
+};
+
+class SilentProgress : public ui::Progress {
+public:
+    void showProgress(int, const QString &) override {}
+    void setPosition(int) override {}
+    void setLabel(const QString &) override {}
+    void hideProgress() override {}
+};
+
+struct Context {
+    PGconn *conn = nullptr;
+    std::unique_ptr<db::Database> database;
+    int company = 1;
+    int orders = 0;
+    QTemporaryDir folder;
+    SilentDialogs dialogs;
+    SilentProgress progress;
+};
+
+Context *g_context = nullptr;
+
+template <typename Work>
+void measure(benchmark::State &state, const std::string &name, Work &&work)
+{
+    g_round.erase(name);
+    for (auto _ : state) {
+        // Each run starts with an empty folder, as a new day's first export.
+        QDir(g_context->folder.path()).removeRecursively();
+        QDir().mkpath(g_context->folder.path());
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        record(name, seconds);
+    }
+    state.counters["orders"] = g_context->orders;
+    for (const Pair &pair : kPairs) {
+        const auto base = g_round.find(pair.baseline);
+        const auto mine = g_round.find(pair.ours);
+        if (name == pair.ours && base != g_round.end() && mine != g_round.end())
+            state.counters["ratio"] = mine->second / base->second;
+    }
+}
+
+// ------------------------------------------------------------------ the bare side
+
+class Result {
+public:
+    explicit Result(PGresult *result) : m_result(result)
+    {
+        if (PQresultStatus(result) != PGRES_TUPLES_OK)
+            throw std::runtime_error(PQresultErrorMessage(result));
+    }
+    ~Result() { PQclear(m_result); }
+    int rows() const { return PQntuples(m_result); }
+    int column(const char *name) const { return PQfnumber(m_result, name); }
+    const char *text(int row, int column) const { return PQgetvalue(m_result, row, column); }
+
+private:
+    PGresult *m_result;
+};
+
+// One statement with positional parameters, as our Query sends it.
+class Statement {
+public:
+    explicit Statement(const QString &sql) : m_parsed(db::NamedSql::parse(sql)) {}
+    Result run(PGconn *conn, const std::map<QString, std::string> &params) const
+    {
+        std::vector<const char *> values;
+        for (int position : m_parsed.positions)
+            values.push_back(params.at(m_parsed.names[position].toUpper()).c_str());
+        return Result(PQexecParams(conn, m_parsed.serverSql.constData(), int(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0));
+    }
+
+private:
+    db::NamedSql m_parsed;
+};
+
+// A file of Windows-1252 lines ended by CR LF.
+class PlainFile {
+public:
+    explicit PlainFile(const std::string &path)
+        : m_file(std::fopen(path.c_str(), "wb"))
+        , m_codec(iconv_open("CP1252//TRANSLIT", "UTF-8"))
+    {
+        if (!m_file || m_codec == iconv_t(-1))
+            throw std::runtime_error("cannot open " + path);
+    }
+    ~PlainFile()
+    {
+        std::fclose(m_file);
+        iconv_close(m_codec);
+    }
+    void line(std::string &text)
+    {
+        text += "\r\n";
+        char out[8192];
+        char *in = text.data();
+        size_t inLeft = text.size();
+        char *to = out;
+        size_t outLeft = sizeof out;
+        iconv(m_codec, &in, &inLeft, &to, &outLeft);
+        std::fwrite(out, 1, sizeof out - outLeft, m_file);
+    }
+
+private:
+    FILE *m_file;
+    iconv_t m_codec;
+};
+
+// Trimmed value in width characters (code points): 'A' blanks on the right, 'N' zeros on the left.
+std::string field(const char *value, char kind, size_t width)
+{
+    std::string v(value);
+    const size_t begin = v.find_first_not_of(' ');
+    v = begin == std::string::npos ? std::string() : v.substr(begin, v.find_last_not_of(' ') - begin + 1);
+    size_t points = 0;
+    size_t cut = v.size();
+    for (size_t i = 0; i < v.size(); ++i) {
+        if ((v[i] & 0xC0) != 0x80) {
+            if (points == width) {
+                cut = i;
+                break;
+            }
+            ++points;
+        }
+    }
+    v.resize(cut);
+    if (points < width)
+        v = kind == 'N' ? std::string(width - points, '0') + v : v + std::string(width - points, ' ');
+    return v;
+}
+
+std::string path(const char *name)
+{
+    return QDir(g_context->folder.path()).filePath(QString::fromLatin1(name)).toStdString();
+}
+
+void RoadnetOrdersLibpq(benchmark::State &state, const std::string &name)
+{
+    Context &c = *g_context;
+    const Statement orders(remessaPedidoSql());
+    const Statement items(remessaItensPedidoSql());
+    const std::map<QString, std::string> company{{QStringLiteral("CODIGO_EMPRESA"), std::to_string(c.company)}};
+    measure(state, name, [&] {
+        PlainFile orderFile(path("Pedido.txt"));
+        PlainFile itemFile(path("Produto.txt"));
+        const Result o = orders.run(c.conn, company);
+        const int cols[] = {o.column("sequencial_pedido"), o.column("codigo_cliente"), o.column("codigo_representante"),
+                            o.column("nome_representante"), o.column("total_peso"), o.column("valor_total"),
+                            o.column("total_qtde")};
+        int counter = 0;
+        std::string line;
+        for (int row = 0; row < o.rows(); ++row) {
+            line.clear();
+            for (int col : cols) {
+                if (!line.empty() || col != cols[0])
+                    line += ';';
+                line += o.text(row, col);
+            }
+            orderFile.line(line);
+            std::map<QString, std::string> params = company;
+            params[QStringLiteral("SEQUENCIAL_PEDIDO")] = o.text(row, cols[0]);
+            const Result i = items.run(c.conn, params);
+            for (int r = 0; r < i.rows(); ++r) {
+                line = std::string(i.text(r, 0)) + ';' + i.text(r, 1) + ';' + i.text(r, 3) + ';' + i.text(r, 4) + ';'
+                       + i.text(r, 2) + ';' + std::to_string(++counter);
+                itemFile.line(line);
+            }
+        }
+    });
+}
+
+void PathFindOrdersLibpq(benchmark::State &state, const std::string &name)
+{
+    Context &c = *g_context;
+    const Statement orders(remessaPedidoSql());
+    const Statement items(remessaItensPedidoSql());
+    const std::map<QString, std::string> company{{QStringLiteral("CODIGO_EMPRESA"), std::to_string(c.company)}};
+    measure(state, name, [&] {
+        PlainFile file(path("REMESSA_PEDIDO.txt"));
+        const Result o = orders.run(c.conn, company);
+        std::string line;
+        for (int row = 0; row < o.rows(); ++row) {
+            const auto t = [&](const char *column) { return o.text(row, o.column(column)); };
+            line = std::string(19, ' ') + field(t("codigo_cliente"), 'A', 15) + field(t("tipo_entrega"), 'A', 1)
+                   + field(t("ano"), 'N', 4) + field(t("mes"), 'N', 2) + field(t("dia"), 'N', 2)
+                   + field(t("sequencial_pedido"), 'N', 15) + "   " + field(t("codigo_representante"), 'N', 8)
+                   + field(t("nome_representante"), 'A', 40) + field(t("valor_total"), 'N', 9);
+            std::map<QString, std::string> params = company;
+            params[QStringLiteral("SEQUENCIAL_PEDIDO")] = t("sequencial_pedido");
+            const Result i = items.run(c.conn, params);
+            for (int r = 0; r < i.rows(); ++r)
+                line += field(i.text(r, 1), 'A', 15) + field(i.text(r, 3), 'N', 15) + field(i.text(r, 5), 'N', 15)
+                        + std::string(16, '0') + field(i.text(r, 2), 'N', 7);
+            file.line(line);
+        }
+    });
+}
+
+// ------------------------------------------------------------------ our writers
+
+ExportContext exportContext()
+{
+    Context &c = *g_context;
+    return {*c.database, c.progress, c.dialogs, c.folder.path(), double(c.company)};
+}
+
+void RoadnetOrdersWriter(benchmark::State &state, const std::string &name)
+{
+    RoadnetOrderWriter writer(exportContext());
+    measure(state, name, [&] {
+        if (!writer.write())
+            throw std::runtime_error(writer.errorString().toStdString());
+    });
+}
+
+void PathFindOrdersWriter(benchmark::State &state, const std::string &name)
+{
+    PathFindOrderWriter writer(exportContext());
+    measure(state, name, [&] {
+        if (!writer.write())
+            throw std::runtime_error(writer.errorString().toStdString());
+    });
+}
+
+void registerAll(int rounds)
+{
+    struct Entry {
+        const char *name;
+        void (*run)(benchmark::State &, const std::string &);
+    };
+    const Entry entries[] = {
+        {"RoadnetOrders/Libpq", RoadnetOrdersLibpq},
+        {"RoadnetOrders/Writer", RoadnetOrdersWriter},
+        {"PathFindOrders/Libpq", PathFindOrdersLibpq},
+        {"PathFindOrders/Writer", PathFindOrdersWriter},
+    };
+    for (int round = 1; round <= rounds; ++round)
+        for (const Entry &entry : entries)
+            benchmark::RegisterBenchmark((std::string(entry.name) + "/round:" + std::to_string(round)).c_str(),
+                                         [entry](benchmark::State &state) { entry.run(state, entry.name); })
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+}
+
+void printSummary()
+{
+    std::printf("\nFastest run of each side, ratio = ours / baseline\n");
+    std::printf("%-16s %12s %12s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "target");
+    for (const Pair &pair : kPairs) {
+        const auto mine = g_best.find(pair.ours);
+        const auto base = g_best.find(pair.baseline);
+        if (mine == g_best.end() || base == g_best.end())
+            continue;
+        const double ratio = mine->second / base->second;
+        std::printf("%-16s %12.2f %12.2f %8.2f %8.1f%s\n", pair.label, mine->second * 1e3, base->second * 1e3, ratio,
+                    pair.target, ratio > pair.target ? "  OVER" : "");
+    }
+}
+
+int envInt(const char *name, int fallback)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? fallback : value.toInt();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int qtArgc = 1;
+    QCoreApplication application(qtArgc, argv);
+
+    registerAll(std::max(1, envInt("BENCH_ROUNDS", 3)));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Context context;
+    g_context = &context;
+    context.company = envInt("BENCH_COMPANY", 1);
+    context.conn = PQconnectdb("");
+    if (PQstatus(context.conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "connection failed: %s", PQerrorMessage(context.conn));
+        return 2;
+    }
+    try {
+        context.database = std::make_unique<db::Database>();
+        context.database->adopt(context.conn);
+        // The export run's key list: the company's first orders that have items.
+        const std::string keys =
+            "insert into orvex.clausula_in (chave, numero) select 1, sequencial_pedido from orvex_ven.pedido p"
+            " where codigo_empresa = " + std::to_string(context.company)
+            + " and exists (select 1 from orvex_ven.item_pedido i where i.sequencial_pedido = p.sequencial_pedido)"
+              " order by sequencial_pedido limit " + std::to_string(envInt("BENCH_EXPORT_ORDERS", 1000));
+        PGresult *filled = PQexec(context.conn, keys.c_str());
+        if (PQresultStatus(filled) != PGRES_COMMAND_OK)
+            throw std::runtime_error(PQresultErrorMessage(filled));
+        context.orders = std::atoi(PQcmdTuples(filled));
+        PQclear(filled);
+        std::printf("export of %d orders of company %d\n", context.orders, context.company);
+        std::fflush(stdout);
+
+        benchmark::RunSpecifiedBenchmarks();
+        printSummary();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench_export: %s\n", error.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    context.database.reset();
+    PQfinish(context.conn);
+    return 0;
+}
