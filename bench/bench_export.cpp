@@ -207,15 +207,20 @@ std::string path(const char *name)
     return QDir(g_context->folder.path()).filePath(QString::fromLatin1(name)).toStdString();
 }
 
-void RoadnetOrdersLibpq(benchmark::State &state, const std::string &name)
+std::map<QString, std::string> companyParam()
+{
+    return {{QStringLiteral("CODIGO_EMPRESA"), std::to_string(g_context->company)}};
+}
+
+void writeRoadnetBare(const std::string &orderPath, const std::string &itemPath)
 {
     Context &c = *g_context;
-    const Statement orders(remessaPedidoSql());
-    const Statement items(remessaItensPedidoSql());
-    const std::map<QString, std::string> company{{QStringLiteral("CODIGO_EMPRESA"), std::to_string(c.company)}};
-    measure(state, name, [&] {
-        PlainFile orderFile(path("Pedido.txt"));
-        PlainFile itemFile(path("Produto.txt"));
+    static const Statement orders(remessaPedidoSql());
+    static const Statement items(remessaItensPedidoSql());
+    const std::map<QString, std::string> company = companyParam();
+    {
+        PlainFile orderFile(orderPath);
+        PlainFile itemFile(itemPath);
         const Result o = orders.run(c.conn, company);
         const int cols[] = {o.column("sequencial_pedido"), o.column("codigo_cliente"), o.column("codigo_representante"),
                             o.column("nome_representante"), o.column("total_peso"), o.column("valor_total"),
@@ -239,17 +244,22 @@ void RoadnetOrdersLibpq(benchmark::State &state, const std::string &name)
                 itemFile.line(line);
             }
         }
-    });
+    }
 }
 
-void PathFindOrdersLibpq(benchmark::State &state, const std::string &name)
+void RoadnetOrdersLibpq(benchmark::State &state, const std::string &name)
+{
+    measure(state, name, [] { writeRoadnetBare(path("Pedido.txt"), path("Produto.txt")); });
+}
+
+void writePathFindBare(const std::string &filePath)
 {
     Context &c = *g_context;
-    const Statement orders(remessaPedidoSql());
-    const Statement items(remessaItensPedidoSql());
-    const std::map<QString, std::string> company{{QStringLiteral("CODIGO_EMPRESA"), std::to_string(c.company)}};
-    measure(state, name, [&] {
-        PlainFile file(path("REMESSA_PEDIDO.txt"));
+    static const Statement orders(remessaPedidoSql());
+    static const Statement items(remessaItensPedidoSql());
+    const std::map<QString, std::string> company = companyParam();
+    {
+        PlainFile file(filePath);
         const Result o = orders.run(c.conn, company);
         std::string line;
         for (int row = 0; row < o.rows(); ++row) {
@@ -266,7 +276,12 @@ void PathFindOrdersLibpq(benchmark::State &state, const std::string &name)
                         + std::string(16, '0') + field(i.text(r, 2), 'N', 7);
             file.line(line);
         }
-    });
+    }
+}
+
+void PathFindOrdersLibpq(benchmark::State &state, const std::string &name)
+{
+    measure(state, name, [] { writePathFindBare(path("REMESSA_PEDIDO.txt")); });
 }
 
 // ------------------------------------------------------------------ our writers
@@ -293,6 +308,34 @@ void PathFindOrdersWriter(benchmark::State &state, const std::string &name)
         if (!writer.write())
             throw std::runtime_error(writer.errorString().toStdString());
     });
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.toStdString());
+    return f.readAll();
+}
+
+// Both sides must write the same bytes, or the ratio compares different work.
+void checkSameBytes()
+{
+    QDir(g_context->folder.path()).removeRecursively();
+    QDir().mkpath(g_context->folder.path());
+    RoadnetOrderWriter roadnet(exportContext());
+    PathFindOrderWriter pathFind(exportContext());
+    if (!roadnet.write() || !pathFind.write())
+        throw std::runtime_error("a writer failed");
+    writeRoadnetBare(path("bare-Pedido.txt"), path("bare-Produto.txt"));
+    writePathFindBare(path("bare-REMESSA_PEDIDO.txt"));
+    const auto bare = [](const char *name) { return QString::fromStdString(path(name)); };
+    if (contents(roadnet.filePath()) != contents(bare("bare-Pedido.txt"))
+        || contents(roadnet.itemFilePath()) != contents(bare("bare-Produto.txt"))
+        || contents(pathFind.filePath()) != contents(bare("bare-REMESSA_PEDIDO.txt")))
+        throw std::runtime_error("the baseline does not write the writers' bytes");
+    std::printf("both sides write the same bytes (%lld order-file bytes)\n",
+                static_cast<long long>(contents(roadnet.filePath()).size()));
 }
 
 void registerAll(int rounds)
@@ -374,6 +417,7 @@ int main(int argc, char **argv)
         std::printf("export of %d orders of company %d\n", context.orders, context.company);
         std::fflush(stdout);
 
+        checkSameBytes();
         benchmark::RunSpecifiedBenchmarks();
         printSummary();
     } catch (const std::exception &error) {
