@@ -2,6 +2,8 @@
 #include "platform/sheet/SheetWriter.h"
 #include "sheet/ReadBack.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -219,6 +221,35 @@ TEST_P(SheetWriterTest, FolderThatDoesNotExistFailsNamingThePath)
         EXPECT_TRUE(error.message().contains(missing)) << error.message().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("missing"))));
+}
+
+// A workbook replaces the file of its name only when saved whole; one dropped
+// unsaved leaves the old file as it was and nothing beside it.
+TEST_P(SheetWriterTest, ExistingFileIsReplacedOnlyBySave)
+{
+    const QString path = m_dir.filePath(QStringLiteral("book") + GetParam().suffix);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("anterior");
+    }
+    {
+        const auto writer = GetParam().create(path);
+        writer->addSheet(QStringLiteral("Dados"));
+        writer->writeText(0, 0, QStringLiteral("novo"));
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("anterior"));
+    kept.close();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+
+    const auto writer = GetParam().create(path);
+    writer->addSheet(QStringLiteral("Dados"));
+    writer->writeText(0, 0, QStringLiteral("novo"));
+    writer->save();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    EXPECT_NE(QFileInfo(path).size(), 8);
 }
 
 // Enough rows that the .xls string table runs over many CONTINUE records and

@@ -5,9 +5,13 @@
 #include "platform/sheet/SerialDate.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QHash>
 #include <QStringEncoder>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <xlsxwriter.h>
 
 namespace rot {
@@ -22,12 +26,18 @@ struct WorkbookFree {
 // row starts, so memory stays flat however long the export.
 class XlsxWriter final : public SheetWriter {
 public:
+    // The workbook goes to a temporary file beside the target and takes its
+    // place only when whole: a failed or abandoned export leaves no half file.
     explicit XlsxWriter(const QString &path)
         : m_path(path)
+        , m_temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.XXXXXX.xlsx.part"))
     {
+        if (!m_temporary.open())
+            throw Error(QStringLiteral("Cannot start the spreadsheet %1.").arg(path));
+        m_temporary.close();
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
-        m_book.reset(workbook_new_opt(QFile::encodeName(path).constData(), &options));
+        m_book.reset(workbook_new_opt(QFile::encodeName(m_temporary.fileName()).constData(), &options));
         if (!m_book)
             throw Error(QStringLiteral("Cannot start the spreadsheet %1.").arg(path));
     }
@@ -76,6 +86,13 @@ public:
         if (error != LXW_NO_ERROR)
             throw Error(QStringLiteral("Cannot write the spreadsheet %1: %2.")
                             .arg(m_path, QString::fromUtf8(lxw_strerror(error))));
+        // Replaces an existing file in one step, as the grid export allows after asking.
+        std::error_code failure;
+        std::filesystem::rename(QFile::encodeName(m_temporary.fileName()).toStdString(),
+                                QFile::encodeName(m_path).toStdString(), failure);
+        if (failure)
+            throw Error(QStringLiteral("Cannot write the spreadsheet %1: %2.")
+                            .arg(m_path, QString::fromLocal8Bit(failure.message().c_str())));
     }
 
 private:
@@ -108,6 +125,7 @@ private:
     }
 
     QString m_path;
+    QTemporaryFile m_temporary;
     std::unique_ptr<lxw_workbook, WorkbookFree> m_book;
     lxw_worksheet *m_sheet = nullptr;
     CellGuard m_guard{{QStringLiteral(".xlsx"), LXW_ROW_MAX, LXW_COL_MAX}};
