@@ -109,6 +109,36 @@
     </message>
 </context>
 <context>
+    <name>ExportWriter</name>
+    <message>
+        <source>Não foi possível gerar o arquivo de remessa para %1! <byte value="xd"/>Ocorreu o seguinte erro: %2</source>
+        <translation>Could not generate the shipment file for %1! <byte value="xd"/>The following error occurred: %2</translation>
+    </message>
+    <message>
+        <source>Gerando arquivo %1...</source>
+        <translation>Generating file %1...</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWriters</name>
+    <message>
+        <source>Pasta de exportação não configurada.</source>
+        <translation>Export folder not configured.</translation>
+    </message>
+    <message>
+        <source>Gerando Arquivo %1...</source>
+        <translation>Generating File %1...</translation>
+    </message>
+    <message>
+        <source>pedidos</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>clientes</source>
+        <translation>customers</translation>
+    </message>
+</context>
+<context>
     <name>GridExport</name>
     <message>
         <source>Extensão de arquivo não suportada!</source>
@@ -139,10 +169,71 @@
     </message>
 </context>
 <context>
+    <name>ImportChecks</name>
+    <message>
+        <source>O pedido não é da empresa selecionada.</source>
+        <translation>The order does not belong to the selected company.</translation>
+    </message>
+    <message>
+        <source>O pedido já está vinculado ao romaneio </source>
+        <translation>The order is already linked to load sheet </translation>
+    </message>
+    <message>
+        <source>O pedido está cancelado ou reprovado.</source>
+        <translation>The order is cancelled or rejected.</translation>
+    </message>
+    <message>
+        <source>Veículo não cadastrado.</source>
+        <translation>Vehicle not registered.</translation>
+    </message>
+</context>
+<context>
+    <name>InitialLoad</name>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>Do you want to generate the initial load of the selected products?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! You must select at least one record. Please check.</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>Do you want to generate the initial load of the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! You must select at least one vehicle. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>OrderExportRun</name>
+    <message>
+        <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
+        <translation>Confirm generating the Routing Shipment Files for the selected orders?</translation>
+    </message>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>Confirm generating the Shipment Files for the selected orders?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! You must set the &quot;Export File Path&quot; in the Sales Parameters, &quot;Routing&quot; tab. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! You must select at least one order. Please check.</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
     </message>
 </context>
 <context>
@@ -261,10 +352,161 @@
     </message>
 </context>
 <context>
+    <name>PathFindWriters</name>
+    <message>
+        <source>clientes</source>
+        <translation>customers</translation>
+    </message>
+    <message>
+        <source>produtos</source>
+        <translation>products</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
+    </message>
+    <message>
+        <source>pedidos</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>Arquivos gerados com sucesso!</source>
+        <translation>Files generated successfully!</translation>
+    </message>
+    <message>
+        <source>veículos</source>
+        <translation>vehicles</translation>
+    </message>
+</context>
+<context>
+    <name>RavexOrders</name>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehicle %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>RavexRoutes</name>
+    <message>
+        <source>O membro &quot;%1&quot; não é uma lista.</source>
+        <translation>The member &quot;%1&quot; is not a list.</translation>
+    </message>
+</context>
+<context>
+    <name>RoadnetWriters</name>
+    <message>
+        <source>pedidos</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>Arquivos gerados com sucesso!</source>
+        <translation>Files generated successfully!</translation>
+    </message>
+    <message>
+        <source>clientes</source>
+        <translation>customers</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
+    </message>
+    <message>
+        <source>produtos</source>
+        <translation>products</translation>
+    </message>
+</context>
+<context>
+    <name>RouteImport</name>
+    <message>
+        <source>Importando arquivo %1...</source>
+        <translation>Importing file %1...</translation>
+    </message>
+    <message>
+        <source>Romaneio %1</source>
+        <translation>Load Sheet %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingFiles</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! You must set the &quot;Export File Path&quot; in the Sales Parameters, &quot;Routing&quot; tab. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CEP</name>
+    <message>
+        <source>O endereço do serviço de CEP (CEP_HOST) não está configurado.</source>
+        <translation>The postal code service address (CEP_HOST) is not configured.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_IntegracaoPedidosRoteirizacao</name>
+    <message>
+        <source>Não foi Encontrada rotas Ativas nesse Período!</source>
+        <translation>No active routes were found in this period!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Initializing environment variables</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>Manager eDoc querying Sefaz</translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>Connection to eDoc failed</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analyzing response</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Return: </translation>
+    </message>
+    <message>
+        <source>Parametros NFE não configurado para a empresa</source>
+        <translation>NFE parameters not configured for the company</translation>
+    </message>
+</context>
+<context>
     <name>TextoUtil</name>
     <message>
         <source>Tipo de campo inválido: %1</source>
         <translation>Invalid field type: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VisilogRouteService</name>
+    <message>
+        <source>O endereço do serviço de rotas Visilog (VISILOG_HOST) não está configurado.</source>
+        <translation>The Visilog routes service address (VISILOG_HOST) is not configured.</translation>
+    </message>
+</context>
+<context>
+    <name>VisilogSheetWriters</name>
+    <message>
+        <source>Pasta de exportação não configurada.</source>
+        <translation>Export folder not configured.</translation>
+    </message>
+    <message>
+        <source>Gerando Arquivo %1...</source>
+        <translation>Generating File %1...</translation>
+    </message>
+    <message>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The specified file already exists. <byte value="xd"/>
+Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <source>Erro ao Salvar o arquivo no caminho %1</source>
+        <translation>Error saving the file to path %1</translation>
     </message>
 </context>
 <context>
@@ -303,6 +545,113 @@
     <message>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Pathfind Import Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Roadnet Import Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoRotas</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Visilog Route Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source>Integração Monitoramento de Viagens</source>
+        <translation>Trip Monitoring Integration</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Load Sheet</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Envia Carga</source>
+        <translation>Send Load</translation>
+    </message>
+    <message>
+        <source>Processa Retorno</source>
+        <translation>Process Return</translation>
+    </message>
+    <message>
+        <source>Cancelar Rotas</source>
+        <translation>Cancel Routes</translation>
+    </message>
+    <message>
+        <source>Envia Pedidos</source>
+        <translation>Send Orders</translation>
     </message>
 </context>
 <context>
@@ -471,6 +820,50 @@
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Visualizar Detalhes</source>
+        <translation>View Details</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir Rota</source>
+        <translation>Delete Route</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o Processo de Retorno?</source>
+        <translation>Do you want to confirm the return process?</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione a empresa que deseja fazer a importação.</source>
+        <translation>Warning! Select the company you want to import for.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a rota importada pelo sistema?</source>
+        <translation>Do you want to undo the route imported by the system?</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota Ravex não permitido.</source>
+        <translation>Undoing a Ravex route is not allowed.</translation>
+    </message>
+    <message>
+        <source>A rota não pode ser desfeita, verifique o motivo no campo inconsistências.</source>
+        <translation>The route cannot be undone, check the reason in the inconsistencies field.</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota concluído.</source>
+        <translation>Route undo completed.</translation>
+    </message>
 </context>
 <context>
     <name>rot::TF_PesquisaGlobal</name>
@@ -528,6 +921,65 @@
     </message>
 </context>
 <context>
+    <name>rot::TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Pedidos Detalhes</source>
+        <translation>Order Details</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Return: </translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Load Sheet</translation>
+    </message>
+    <message>
+        <source>ID Ravex</source>
+        <translation>Ravex ID</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Departure Date</translation>
+    </message>
+    <message>
+        <source>Hora Saída</source>
+        <translation>Departure Time</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Proprietário</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Sequence</translation>
+    </message>
+</context>
+<context>
     <name>rot::TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -536,6 +988,477 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::MonitoringClient</name>
+    <message>
+        <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Warning, API for communication with the monitoring system not configured. Check the Commercial Parameters, Monitoring System tab</translation>
+    </message>
+    <message>
+        <source>Atenção viagem não liberada!</source>
+        <translation>Warning, trip not released!</translation>
+    </message>
+    <message>
+        <source>Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Warning, default PGR code for communication with the monitoring system not configured. Check the Commercial Parameters, Monitoring System tab</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Agendada, utilize a opção resolve!</source>
+        <translation>Warning, trip scheduled, use the Resolve option!</translation>
+    </message>
+    <message>
+        <source>Atenção, Viagem Cancelada</source>
+        <translation>Warning, trip cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada, utilize o botão Envia</source>
+        <translation>Warning, trip not sent, use the Send button</translation>
+    </message>
+    <message>
+        <source>Viagem Liberada</source>
+        <translation>Trip Released</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Cancelada</source>
+        <translation>Warning, trip cancelled</translation>
+    </message>
+    <message>
+        <source>Viagem em Liberação, utilize a opção Resolve</source>
+        <translation>Trip being released, use the Resolve option</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Enviada!</source>
+        <translation>Warning, trip sent!</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido </source>
+        <translation>Warning, order </translation>
+    </message>
+    <message>
+        <source> não possui id de monitoramento informado </source>
+        <translation> has no monitoring id set </translation>
+    </message>
+    <message>
+        <source> não possui poi de monitoramento informado </source>
+        <translation> has no monitoring POI set </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso login não parametrizado no Console de Integração</source>
+        <translation>Warning, login resource not configured in the Integration Console</translation>
+    </message>
+    <message>
+        <source>Atenção, recurso %1 não parametrizado na API %2, verifique no console de Integração.</source>
+        <translation>Warning, resource %1 not configured in API %2, check the Integration console.</translation>
+    </message>
+    <message>
+        <source>Token não recebido.</source>
+        <translation>Token not received.</translation>
+    </message>
+    <message>
+        <source>Erro ao executar </source>
+        <translation>Error executing </translation>
+    </message>
+    <message>
+        <source>A resposta da plataforma não é um objeto JSON.</source>
+        <translation>The platform response is not a JSON object.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::RavexOrders</name>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Order %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Order integrated successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Sending Customer Type...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
+        <translation>Warning! Failed to send the Reference Group - </translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Customer Type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Sending Reference Point...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
+        <translation>Warning! Failed to send the Reference Point - </translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Reference Point sent successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Sending Product: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - </source>
+        <translation>Warning! Failed to send the Product - </translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Product: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> sent successfully!</translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Sending Order</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - </source>
+        <translation>Warning! Failed to send the Order - </translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Sending Item: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
+        <translation>Warning! Failed to send the Order Items - </translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Order Items: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> sent successfully...</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Carrier not found</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Sending Vehicle Type...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
+        <translation>Warning! Failed to send the Vehicle Type - </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Vehicle Type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Looking up Carrier...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - </source>
+        <translation>Warning! Carrier lookup failed - </translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Carrier update sent successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Sending Vehicle</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - </source>
+        <translation>Warning! Failed to send the Vehicle - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehicle sent successfully...</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::RavexRoutes</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
+    </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Looking up Routes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data e hora válida</source>
+        <translation>&apos;%1&apos; is not a valid date and time</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>No Routing Available...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Routes Found</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Starting Routing</translation>
+    </message>
+    <message>
+        <source>Roteirização id: </source>
+        <translation>Routing id: </translation>
+    </message>
+    <message>
+        <source> concluída...</source>
+        <translation> completed...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - </source>
+        <translation>Warning! Route update failed - </translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>Warning! Vehicle not registered, check the integration console</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Looking up Route Items...</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>Order does not belong to the current company</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>Order is already linked to a load sheet</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Order cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
+        <translation>Warning! Route items update failed - </translation>
+    </message>
+</context>
+<context>
+    <name>rot::net</name>
+    <message>
+        <source>Membro &quot;%1&quot; não encontrado no objeto JSON.</source>
+        <translation>Member &quot;%1&quot; not found in the JSON object.</translation>
+    </message>
+    <message>
+        <source>O membro &quot;%1&quot; não é um número: %2</source>
+        <translation>The member &quot;%1&quot; is not a number: %2</translation>
+    </message>
+    <message>
+        <source>Documento XML com declaração de tipo recusado.</source>
+        <translation>XML document with a document type declaration refused.</translation>
+    </message>
+    <message>
+        <source>Resposta XML inválida: %1</source>
+        <translation>Invalid XML response: %1</translation>
+    </message>
+    <message>
+        <source>documento vazio</source>
+        <translation>empty document</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP sem corpo.</source>
+        <translation>SOAP response without a body.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::net::HttpClient</name>
+    <message>
+        <source>Tempo esgotado aguardando a resposta de %1 (%2 ms).</source>
+        <translation>Timed out waiting for the response from %1 (%2 ms).</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com %1: %2</source>
+        <translation>Communication with %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>O serviço %1 respondeu %2 %3.</source>
+        <translation>The service %1 answered %2 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::net::SoapClient</name>
+    <message>
+        <source>O serviço %1 respondeu %2 %3.</source>
+        <translation>The service %1 answered %2 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration</name>
+    <message>
+        <source>HABILITADO</source>
+        <translation>ENABLED</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOCKED</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXEMPT</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>State without Webservice</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NOT CHECKED</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::SefazClientCheck</name>
+    <message>
+        <source>Consultando o Pedido... </source>
+        <translation>Checking Order... </translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***ERROR QUERYING SEFAZ***</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>ENABLED</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>YES</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_ConsultaClienteSefazMultiSelecao</name>
+    <message>
+        <source>Consulta Cliente Sefaz</source>
+        <translation>Sefaz Customer Check</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Situação Sefaz</source>
+        <translation>Sefaz Status</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns</name>
+    <message>
+        <source>Linha %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
+        <translation>eight fields ending in &apos;;&apos; are expected.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>The selected file is not valid. Header length is not 90</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>The selected file is not a return file. Header does not start with HEADER</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de rotas não é uma lista de rotas.</source>
+        <translation>The routes service response is not a list of routes.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de rotas traz uma rota que não é um objeto.</source>
+        <translation>The routes service response contains a route that is not an object.</translation>
+    </message>
+    <message>
+        <source>ROT_LISTPED da rota %1 não é uma lista.</source>
+        <translation>ROT_LISTPED of route %1 is not a list.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::RouteFileImporter</name>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>Could not import the file. The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo!</source>
+        <translation>Could not import the file!</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>File imported successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção, todos os pedidos devem ter o mesmo idRoute.</source>
+        <translation>Warning, all orders must have the same idRoute.</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>The listed orders were not imported, the data has one or more inconsistencies! Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::TollExpense</name>
+    <message>
+        <source>Não foi configurado a Categoria de Viagem no Parametros de Vendas.</source>
+        <translation>The Trip Category has not been set in the Sales Parameters.</translation>
+    </message>
+    <message>
+        <source>Não Existe nenhuma Fornecedor vinculados a Empresa.</source>
+        <translation>There is no supplier linked to the company.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::VisilogImporter</name>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>Could not import the file. The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Importando rotas...</source>
+        <translation>Importing routes...</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>File imported successfully!</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>The listed orders were not imported, the data has one or more inconsistencies! Please check.</translation>
+    </message>
+    <message>
+        <source>Placa não Cadastrada para a Rota: </source>
+        <translation>License plate not registered for route: </translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,36 @@
     </message>
 </context>
 <context>
+    <name>ExportWriter</name>
+    <message>
+        <source>Não foi possível gerar o arquivo de remessa para %1! <byte value="xd"/>Ocorreu o seguinte erro: %2</source>
+        <translation>¡No se pudo generar el archivo de envío para %1! <byte value="xd"/>Se produjo el siguiente error: %2</translation>
+    </message>
+    <message>
+        <source>Gerando arquivo %1...</source>
+        <translation>Generando archivo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWriters</name>
+    <message>
+        <source>Pasta de exportação não configurada.</source>
+        <translation>Carpeta de exportación no configurada.</translation>
+    </message>
+    <message>
+        <source>Gerando Arquivo %1...</source>
+        <translation>Generando Archivo %1...</translation>
+    </message>
+    <message>
+        <source>pedidos</source>
+        <translation>pedidos</translation>
+    </message>
+    <message>
+        <source>clientes</source>
+        <translation>clientes</translation>
+    </message>
+</context>
+<context>
     <name>GridExport</name>
     <message>
         <source>Extensão de arquivo não suportada!</source>
@@ -139,10 +169,71 @@
     </message>
 </context>
 <context>
+    <name>ImportChecks</name>
+    <message>
+        <source>O pedido não é da empresa selecionada.</source>
+        <translation>El pedido no es de la empresa seleccionada.</translation>
+    </message>
+    <message>
+        <source>O pedido já está vinculado ao romaneio </source>
+        <translation>El pedido ya está vinculado a la hoja de carga </translation>
+    </message>
+    <message>
+        <source>O pedido está cancelado ou reprovado.</source>
+        <translation>El pedido está cancelado o rechazado.</translation>
+    </message>
+    <message>
+        <source>Veículo não cadastrado.</source>
+        <translation>Vehículo no registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>InitialLoad</name>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los productos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un registro. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un vehículo. Por favor, verifique.</translation>
+    </message>
+</context>
+<context>
     <name>Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>OrderExportRun</name>
+    <message>
+        <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
+        <translation>¿Confirma la generación de los Archivos de Ruteo de Envío para los pedidos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>¿Confirma la generación de los Archivos de Envío para los pedidos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario configurar la &quot;Ruta Archivo Exportación&quot; en los Parámetros de Venta, pestaña &quot;Ruteo&quot;. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
     </message>
 </context>
 <context>
@@ -261,10 +352,161 @@
     </message>
 </context>
 <context>
+    <name>PathFindWriters</name>
+    <message>
+        <source>clientes</source>
+        <translation>clientes</translation>
+    </message>
+    <message>
+        <source>produtos</source>
+        <translation>productos</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
+    </message>
+    <message>
+        <source>pedidos</source>
+        <translation>pedidos</translation>
+    </message>
+    <message>
+        <source>Arquivos gerados com sucesso!</source>
+        <translation>¡Archivos generados con éxito!</translation>
+    </message>
+    <message>
+        <source>veículos</source>
+        <translation>vehículos</translation>
+    </message>
+</context>
+<context>
+    <name>RavexOrders</name>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehículo %1 no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>RavexRoutes</name>
+    <message>
+        <source>O membro &quot;%1&quot; não é uma lista.</source>
+        <translation>El miembro &quot;%1&quot; no es una lista.</translation>
+    </message>
+</context>
+<context>
+    <name>RoadnetWriters</name>
+    <message>
+        <source>pedidos</source>
+        <translation>pedidos</translation>
+    </message>
+    <message>
+        <source>Arquivos gerados com sucesso!</source>
+        <translation>¡Archivos generados con éxito!</translation>
+    </message>
+    <message>
+        <source>clientes</source>
+        <translation>clientes</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
+    </message>
+    <message>
+        <source>produtos</source>
+        <translation>productos</translation>
+    </message>
+</context>
+<context>
+    <name>RouteImport</name>
+    <message>
+        <source>Importando arquivo %1...</source>
+        <translation>Importando archivo %1...</translation>
+    </message>
+    <message>
+        <source>Romaneio %1</source>
+        <translation>Hoja de Carga %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingFiles</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario configurar la &quot;Ruta Archivo Exportación&quot; en los Parámetros de Venta, pestaña &quot;Ruteo&quot;. Por favor, verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CEP</name>
+    <message>
+        <source>O endereço do serviço de CEP (CEP_HOST) não está configurado.</source>
+        <translation>La dirección del servicio de código postal (CEP_HOST) no está configurada.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_IntegracaoPedidosRoteirizacao</name>
+    <message>
+        <source>Não foi Encontrada rotas Ativas nesse Período!</source>
+        <translation>¡No se encontraron rutas activas en este período!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Inicializando variables de entorno</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>Manager eDoc consultando Sefaz</translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>Falló la conexión con eDoc</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analizando respuesta</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Retorno: </translation>
+    </message>
+    <message>
+        <source>Parametros NFE não configurado para a empresa</source>
+        <translation>Parámetros NFE no configurados para la empresa</translation>
+    </message>
+</context>
+<context>
     <name>TextoUtil</name>
     <message>
         <source>Tipo de campo inválido: %1</source>
         <translation>Tipo de campo no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VisilogRouteService</name>
+    <message>
+        <source>O endereço do serviço de rotas Visilog (VISILOG_HOST) não está configurado.</source>
+        <translation>La dirección del servicio de rutas Visilog (VISILOG_HOST) no está configurada.</translation>
+    </message>
+</context>
+<context>
+    <name>VisilogSheetWriters</name>
+    <message>
+        <source>Pasta de exportação não configurada.</source>
+        <translation>Carpeta de exportación no configurada.</translation>
+    </message>
+    <message>
+        <source>Gerando Arquivo %1...</source>
+        <translation>Generando Archivo %1...</translation>
+    </message>
+    <message>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo indicado ya existe. <byte value="xd"/>
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Erro ao Salvar o arquivo no caminho %1</source>
+        <translation>Error al guardar el archivo en la ruta %1</translation>
     </message>
 </context>
 <context>
@@ -303,6 +545,113 @@
     <message>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Importación Pathfind Inconsistencias</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Importación Roadnet Inconsistencias</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoRotas</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Importación de Rutas Visilog</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source>Integração Monitoramento de Viagens</source>
+        <translation>Integración de Monitoreo de Viajes</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Hoja de Carga</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Envia Carga</source>
+        <translation>Enviar Carga</translation>
+    </message>
+    <message>
+        <source>Processa Retorno</source>
+        <translation>Procesar Retorno</translation>
+    </message>
+    <message>
+        <source>Cancelar Rotas</source>
+        <translation>Cancelar Rutas</translation>
+    </message>
+    <message>
+        <source>Envia Pedidos</source>
+        <translation>Enviar Pedidos</translation>
     </message>
 </context>
 <context>
@@ -471,6 +820,50 @@
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
         <translation>No se pudo grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Visualizar Detalhes</source>
+        <translation>Ver Detalles</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Excluir Rota</source>
+        <translation>Eliminar Ruta</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o Processo de Retorno?</source>
+        <translation>¿Desea confirmar el proceso de retorno?</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione a empresa que deseja fazer a importação.</source>
+        <translation>¡Atención! Seleccione la empresa para la que desea realizar la importación.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a rota importada pelo sistema?</source>
+        <translation>¿Desea deshacer la ruta importada por el sistema?</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota Ravex não permitido.</source>
+        <translation>Proceso de deshacer ruta Ravex no permitido.</translation>
+    </message>
+    <message>
+        <source>A rota não pode ser desfeita, verifique o motivo no campo inconsistências.</source>
+        <translation>La ruta no se puede deshacer, verifique el motivo en el campo inconsistencias.</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota concluído.</source>
+        <translation>Proceso de deshacer ruta finalizado.</translation>
+    </message>
 </context>
 <context>
     <name>rot::TF_PesquisaGlobal</name>
@@ -528,6 +921,65 @@
     </message>
 </context>
 <context>
+    <name>rot::TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Pedidos Detalhes</source>
+        <translation>Detalles de Pedidos</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Retorno: </translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Hoja de Carga</translation>
+    </message>
+    <message>
+        <source>ID Ravex</source>
+        <translation>ID Ravex</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Fecha Salida</translation>
+    </message>
+    <message>
+        <source>Hora Saída</source>
+        <translation>Hora Salida</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Proprietário</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+</context>
+<context>
     <name>rot::TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -536,6 +988,477 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::MonitoringClient</name>
+    <message>
+        <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Atención, API para comunicación con el sistema de monitoreo no parametrizada. Verifique en los Parámetros Comerciales, pestaña Sistema Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção viagem não liberada!</source>
+        <translation>¡Atención, viaje no liberado!</translation>
+    </message>
+    <message>
+        <source>Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Atención, Código PGR Estándar para comunicación con el sistema de monitoreo no parametrizado. Verifique en los Parámetros Comerciales, pestaña Sistema Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Agendada, utilize a opção resolve!</source>
+        <translation>¡Atención, viaje programado, utilice la opción Resolver!</translation>
+    </message>
+    <message>
+        <source>Atenção, Viagem Cancelada</source>
+        <translation>Atención, viaje cancelado</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada, utilize o botão Envia</source>
+        <translation>Atención, viaje no enviado, utilice el botón Enviar</translation>
+    </message>
+    <message>
+        <source>Viagem Liberada</source>
+        <translation>Viaje Liberado</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Cancelada</source>
+        <translation>Atención, viaje cancelado</translation>
+    </message>
+    <message>
+        <source>Viagem em Liberação, utilize a opção Resolve</source>
+        <translation>Viaje en liberación, utilice la opción Resolver</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Enviada!</source>
+        <translation>¡Atención, viaje enviado!</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido </source>
+        <translation>Atención, pedido </translation>
+    </message>
+    <message>
+        <source> não possui id de monitoramento informado </source>
+        <translation> no tiene id de monitoreo informado </translation>
+    </message>
+    <message>
+        <source> não possui poi de monitoramento informado </source>
+        <translation> no tiene poi de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso login não parametrizado no Console de Integração</source>
+        <translation>Atención, recurso login no parametrizado en la Consola de Integración</translation>
+    </message>
+    <message>
+        <source>Atenção, recurso %1 não parametrizado na API %2, verifique no console de Integração.</source>
+        <translation>Atención, recurso %1 no parametrizado en la API %2, verifique en la consola de Integración.</translation>
+    </message>
+    <message>
+        <source>Token não recebido.</source>
+        <translation>Token no recibido.</translation>
+    </message>
+    <message>
+        <source>Erro ao executar </source>
+        <translation>Error al ejecutar </translation>
+    </message>
+    <message>
+        <source>A resposta da plataforma não é um objeto JSON.</source>
+        <translation>La respuesta de la plataforma no es un objeto JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::RavexOrders</name>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Pedido %1 no encontrado en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Pedido integrado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Enviando Tipo de Cliente...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
+        <translation>¡Atención! Falla en el envío del Grupo de Referencia - </translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Tipo de Cliente enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Enviando Punto de Referencia...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
+        <translation>¡Atención! Falla en el envío del Punto de Referencia - </translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Punto de Referencia enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Enviando Producto: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - </source>
+        <translation>¡Atención! Falla en el envío del Producto - </translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Producto: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Enviando Pedido</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - </source>
+        <translation>¡Atención! Falla en el envío del Pedido - </translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Enviando Ítem: </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
+        <translation>¡Atención! Falla en el envío de Ítems del Pedido - </translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Ítems del Pedido: </translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Transportista no encontrado</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Enviando Tipo de Vehículo...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
+        <translation>¡Atención! Falla en el envío del Tipo de Vehículo - </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Tipo de Vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Buscando Transportista...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - </source>
+        <translation>¡Atención! Falla en la consulta del Transportista - </translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Actualización de Transportista enviada con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Enviando Vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - </source>
+        <translation>¡Atención! Falla en el envío del Vehículo - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehículo enviado con éxito...</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::RavexRoutes</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido</source>
+        <translation>&apos;%1&apos; no es un número válido</translation>
+    </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Buscando Rutas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data e hora válida</source>
+        <translation>&apos;%1&apos; no es una fecha y hora válida</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>Ningún Ruteo Disponible...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Rutas Encontradas</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Iniciando Ruteo</translation>
+    </message>
+    <message>
+        <source>Roteirização id: </source>
+        <translation>Ruteo id: </translation>
+    </message>
+    <message>
+        <source> concluída...</source>
+        <translation> finalizado...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - </source>
+        <translation>¡Atención! Falla en la actualización de Rutas - </translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>¡Atención! Vehículo no registrado, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Buscando Ítems de Rutas...</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>El pedido no es de la empresa actual</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>El pedido ya está vinculado a una hoja de carga</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Pedido cancelado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
+        <translation>¡Atención! Falla en la actualización de Ítems de Rutas - </translation>
+    </message>
+</context>
+<context>
+    <name>rot::net</name>
+    <message>
+        <source>Membro &quot;%1&quot; não encontrado no objeto JSON.</source>
+        <translation>Miembro &quot;%1&quot; no encontrado en el objeto JSON.</translation>
+    </message>
+    <message>
+        <source>O membro &quot;%1&quot; não é um número: %2</source>
+        <translation>El miembro &quot;%1&quot; no es un número: %2</translation>
+    </message>
+    <message>
+        <source>Documento XML com declaração de tipo recusado.</source>
+        <translation>Documento XML con declaración de tipo rechazado.</translation>
+    </message>
+    <message>
+        <source>Resposta XML inválida: %1</source>
+        <translation>Respuesta XML no válida: %1</translation>
+    </message>
+    <message>
+        <source>documento vazio</source>
+        <translation>documento vacío</translation>
+    </message>
+    <message>
+        <source>Resposta SOAP sem corpo.</source>
+        <translation>Respuesta SOAP sin cuerpo.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::net::HttpClient</name>
+    <message>
+        <source>Tempo esgotado aguardando a resposta de %1 (%2 ms).</source>
+        <translation>Tiempo agotado esperando la respuesta de %1 (%2 ms).</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com %1: %2</source>
+        <translation>Falla en la comunicación con %1: %2</translation>
+    </message>
+    <message>
+        <source>O serviço %1 respondeu %2 %3.</source>
+        <translation>El servicio %1 respondió %2 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::net::SoapClient</name>
+    <message>
+        <source>O serviço %1 respondeu %2 %3.</source>
+        <translation>El servicio %1 respondió %2 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration</name>
+    <message>
+        <source>HABILITADO</source>
+        <translation>HABILITADO</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXENTO</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>Estado sin Webservice</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NO CONSULTADO</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::SefazClientCheck</name>
+    <message>
+        <source>Consultando o Pedido... </source>
+        <translation>Consultando el Pedido... </translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***ERROR EN LA CONSULTA A SEFAZ***</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>HABILITADO</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SÍ</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_ConsultaClienteSefazMultiSelecao</name>
+    <message>
+        <source>Consulta Cliente Sefaz</source>
+        <translation>Consulta de Cliente Sefaz</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Situação Sefaz</source>
+        <translation>Situación Sefaz</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns</name>
+    <message>
+        <source>Linha %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>&apos;%1&apos; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
+        <translation>se esperan ocho campos terminados en &apos;;&apos;.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>El archivo seleccionado no es válido. Encabezado con tamaño distinto de 90</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>No se pudo abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de rotas não é uma lista de rotas.</source>
+        <translation>La respuesta del servicio de rutas no es una lista de rutas.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de rotas traz uma rota que não é um objeto.</source>
+        <translation>La respuesta del servicio de rutas contiene una ruta que no es un objeto.</translation>
+    </message>
+    <message>
+        <source>ROT_LISTPED da rota %1 não é uma lista.</source>
+        <translation>ROT_LISTPED de la ruta %1 no es una lista.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::RouteFileImporter</name>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>No se pudo importar el archivo. Se produjo el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo!</source>
+        <translation>¡No se pudo importar el archivo!</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>¡Archivo importado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção, todos os pedidos devem ter o mesmo idRoute.</source>
+        <translation>Atención, todos los pedidos deben tener el mismo idRoute.</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>Los pedidos listados no fueron importados, ¡existe(n) inconsistencia(s) en los datos! Por favor, verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::TollExpense</name>
+    <message>
+        <source>Não foi configurado a Categoria de Viagem no Parametros de Vendas.</source>
+        <translation>No se configuró la Categoría de Viaje en los Parámetros de Ventas.</translation>
+    </message>
+    <message>
+        <source>Não Existe nenhuma Fornecedor vinculados a Empresa.</source>
+        <translation>No existe ningún proveedor vinculado a la empresa.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::VisilogImporter</name>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>No se pudo importar el archivo. Se produjo el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Importando rotas...</source>
+        <translation>Importando rutas...</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>¡Archivo importado con éxito!</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>Los pedidos listados no fueron importados, ¡existe(n) inconsistencia(s) en los datos! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Placa não Cadastrada para a Rota: </source>
+        <translation>Placa no registrada para la ruta: </translation>
     </message>
 </context>
 </TS>
