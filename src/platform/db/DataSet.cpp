@@ -35,6 +35,17 @@ void DataSet::close()
 
 void DataSet::load(QStringList fieldNames, std::vector<Value> values)
 {
+    const size_t columns = size_t(fieldNames.size());
+    const size_t rows = columns == 0 ? 0 : values.size() / columns;
+    std::vector<Value> byColumn(rows * columns);
+    for (size_t row = 0; row < rows; ++row)
+        for (size_t column = 0; column < columns; ++column)
+            byColumn[column * rows + row] = std::move(values[row * columns + column]);
+    loadColumns(std::move(fieldNames), std::move(byColumn));
+}
+
+void DataSet::loadColumns(QStringList fieldNames, std::vector<Value> values)
+{
     emit aboutToReset();
     m_fieldNames = std::move(fieldNames);
     m_fieldIndex.clear();
@@ -72,7 +83,7 @@ int DataSet::requireField(const QString &name) const
 
 void DataSet::setValue(int row, int column, const Value &value)
 {
-    m_values[size_t(row) * m_fieldNames.size() + column] = value;
+    m_values[size_t(column) * size_t(m_rowCount) + size_t(row)] = value;
     if (m_bulkDepth == 0)
         emit valueChanged(row, column);
 }

@@ -28,7 +28,7 @@ public:
     int requireField(const QString &name) const; // throws when missing
 
     int recordCount() const { return m_rowCount; }
-    const Value &value(int row, int column) const { return m_values[size_t(row) * m_fieldNames.size() + column]; }
+    const Value &value(int row, int column) const { return m_values[size_t(column) * size_t(m_rowCount) + size_t(row)]; }
     const Value &value(int row, const QString &field) const { return value(row, requireField(field)); }
     void setValue(int row, int column, const Value &value);
     // Sets one column of the rows given, each to next(its value). The cells of the
@@ -61,7 +61,10 @@ signals:
     void valuesChanged();
 
 protected:
+    // Values row by row.
     void load(QStringList fieldNames, std::vector<Value> values);
+    // Values column by column, as the data set keeps them.
+    void loadColumns(QStringList fieldNames, std::vector<Value> values);
     // The rows' storage, emptied but with its capacity, for the next load: close()
     // keeps it, so a list reopened with as many rows takes no fresh memory.
     std::vector<Value> takeStorage();
@@ -76,7 +79,9 @@ private:
     bool m_open = false;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
-    std::vector<Value> m_values; // row-major; its capacity outlives close()
+    // Column by column: the cells of one column lie together, so a walk down a column
+    // (the tick tools, a filter) streams through memory. The capacity outlives close().
+    std::vector<Value> m_values;
     int m_rowCount = 0;
     int m_cursor = 0;
     int m_bulkDepth = 0;

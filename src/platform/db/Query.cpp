@@ -71,8 +71,8 @@ void Query::open()
     PgResult result = m_database.execute(m_parsed.serverSql, positionalParams());
     ResultReader reader(result.get());
     std::vector<Value> values = takeStorage();
-    reader.readValues(values);
-    load(reader.fieldNames(), std::move(values));
+    reader.readColumns(values);
+    loadColumns(reader.fieldNames(), std::move(values));
 }
 
 int Query::exec()

@@ -109,6 +109,7 @@ private:
     std::unordered_map<std::string_view, QString> m_texts;
     std::unordered_map<std::string_view, QDateTime> m_moments;
 };
+
 } // namespace
 
 QStringList ResultReader::fieldNames() const
@@ -121,14 +122,7 @@ QStringList ResultReader::fieldNames() const
     return names;
 }
 
-std::vector<Value> ResultReader::values() const
-{
-    std::vector<Value> values;
-    readValues(values);
-    return values;
-}
-
-void ResultReader::readValues(std::vector<Value> &into) const
+void ResultReader::readColumns(std::vector<Value> &into) const
 {
     const int rows = PQntuples(m_result);
     const int columns = PQnfields(m_result);
@@ -137,13 +131,13 @@ void ResultReader::readValues(std::vector<Value> &into) const
     for (int c = 0; c < columns; ++c)
         readers.emplace_back(PQftype(m_result, c));
     into.clear();
-    into.reserve(size_t(rows) * size_t(columns));
+    into.resize(size_t(rows) * size_t(columns));
+    // Row by row through the result, each column written to its own run of cells.
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(m_result, r, c))
-                into.emplace_back();
-            else
-                into.push_back(readers[size_t(c)].read(PQgetvalue(m_result, r, c), PQgetlength(m_result, r, c)));
+            if (!PQgetisnull(m_result, r, c))
+                into[size_t(c) * size_t(rows) + size_t(r)] =
+                    readers[size_t(c)].read(PQgetvalue(m_result, r, c), PQgetlength(m_result, r, c));
         }
     }
 }

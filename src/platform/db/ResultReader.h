@@ -13,11 +13,11 @@ class ResultReader {
 public:
     explicit ResultReader(const PGresult *result) : m_result(result) {}
     QStringList fieldNames() const;
-    std::vector<Value> values() const;
-    // Fills the vector with the values, reusing its storage: a list reopened with as
-    // many rows takes no new memory. Repeated texts and moments of a column are
-    // converted once and shared, so the cost stays near that of reading the result.
-    void readValues(std::vector<Value> &into) const;
+    // Fills the vector with the values column by column, reusing its storage: a list
+    // reopened with as many rows takes no new memory. Repeated texts and moments of a
+    // column are converted once and shared, so the cost stays near that of reading
+    // the result.
+    void readColumns(std::vector<Value> &into) const;
 
     static Value convert(Oid type, const char *text, int length);
 

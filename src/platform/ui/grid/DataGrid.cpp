@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -277,10 +278,15 @@ void DataGrid::walkTicks(NextTick next)
     if (tick < 0)
         throw Error(QStringLiteral("%1: no tick column").arg(objectName()));
     const int field = rows->requireField(column(tick).field);
-    UpdateLock lock(*this);
     // The rows shown are taken before the walk: a filter on the tick must not move them.
     const std::vector<int> shown = m_filter->rows();
-    rows->setValues(shown, field, next);
+    {
+        // Every row is set in memory first and all are announced once at the end,
+        // from which the view repaints once: no hold of the view is needed.
+        m_model->beginBatch();
+        const auto announce = qScopeGuard([this] { m_model->endBatch(); });
+        rows->setValues(shown, field, next);
+    }
     focusRow(count - 1);
 }
 
