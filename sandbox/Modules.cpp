@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "ravex/RavexModule.h"
 #include "visilog/VisilogModule.h"
 
 namespace sandbox {
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<Module>> allModules()
 {
     std::vector<std::unique_ptr<Module>> modules;
     modules.push_back(std::make_unique<VisilogModule>());
+    modules.push_back(std::make_unique<RavexModule>());
     return modules;
 }
 

@@ -549,7 +549,11 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
         QWidget *current = m_pgPedidos->currentWidget();
         // Sent orders leave the pending list: it is searched again, unless the
         // run already did so after its status rows.
-        if (current == page(QStringLiteral("tabPedidoPendente")) && !exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
+        if (layoutExportacao() == Ravex) {
+            m_progress->hideProgress();
+            enviaPedidoMonitoramento();
+            B_LocalizarClick();
+        } else if (current == page(QStringLiteral("tabPedidoPendente")) && !exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
             B_LocalizarClick();
         else if (current == page(QStringLiteral("tabPedidoEnviado")))
             regerarRemessaPedidos();
@@ -596,8 +600,10 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
     // The trip-monitoring layout sends each vehicle through its platform instead.
-    if (layoutExportacao() == Ravex)
+    if (layoutExportacao() == Ravex) {
+        enviaCargaVeiculosMonitoramento();
         return;
+    }
     InitialLoad(exportContext(), layoutExportacao(), windowTitle()).veiculos(query(QStringLiteral("qryVeiculos")));
 }
 

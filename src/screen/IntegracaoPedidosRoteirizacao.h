@@ -100,6 +100,11 @@ private:
                            std::vector<ui::GridColumn> columns, QWidget *tools);
     QWidget *tickTools(const QString &gridName, const QString &suffix, bool withProgress);
     db::Query &addQuery(const QString &name, const QString &sql);
+    // The trip-monitoring layout's send, vehicle load and return, through the monitoring screen.
+    double empresaEscolhidaCodigo() const;
+    void enviaPedidoMonitoramento();
+    void enviaCargaVeiculosMonitoramento();
+    void processaRetornoMonitoramento(double codigoEmpresa);
 
     TDataModule_Library &m_dataModule;
     db::Database &m_db;
