@@ -15,6 +15,7 @@
 #include "screen/ListPeriod.h"
 #include "screen/ProgressPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -256,6 +258,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
     m_visualizarArquivo->setEnabled(false);
     rotaLayout->addWidget(m_visualizarArquivo);
     rotaLayout->addStretch(1);
+    buildReturnCommands(rotaTools);
     m_pgPedidos->addTab(buildListPage(QStringLiteral("tabPedidoRoteirizado"), QStringLiteral("cxGridRota"),
                                       query(QStringLiteral("qryRetorno")), retornoColumns(), rotaTools),
                         tr("Roteirizados"));
@@ -453,7 +456,10 @@ void TF_IntegracaoPedidosRoteirizacao::aplicaVisibilidade()
     const auto setPageVisible = [this](QTabWidget *tabs, const char *name, bool visible) {
         tabs->setTabVisible(tabs->indexOf(page(QLatin1String(name))), visible);
     };
-    m_processarRetorno->setVisible(layout >= Visilog && layout <= Roadnet);
+    // A tool-bar widget hidden by itself comes back at the bar's next layout; its action keeps it hidden.
+    for (QAction *action : ToolBar1()->actions())
+        if (ToolBar1()->widgetForAction(action) == m_processarRetorno)
+            action->setVisible(layout >= Visilog && layout <= Roadnet);
     setPageVisible(m_pgPedidos, "tabPedidoRoteirizado", layout >= Visilog && layout <= Ravex);
     setPageVisible(m_pgPrincipal, "tbCargaInicial", layout >= PathFind && layout <= Roadnet);
 }

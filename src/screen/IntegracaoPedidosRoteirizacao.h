@@ -17,6 +17,7 @@ namespace rot {
 
 class ProgressPanel;
 class TDataModule_Library;
+class TF_RoteirizadosDetalhes;
 
 namespace db {
 class Database;
@@ -54,12 +55,19 @@ public:
     void btnCargaProdutosClick();
     void btnCargaVeiculosClick();
     void SpeedButton2Click();
+    // Route returns: processing a return file, and the register list's details and undo.
+    void B_ProcessarRetornoClick();
+    void btnDetalhesRotaClick();
+    void btnExcluirRotaClick();
 
     // Components.
     QToolButton *B_Localizar() const { return m_localizar; }
     QToolButton *B_Gerar() const { return m_gerar; }
     QToolButton *B_ProcessarRetorno() const { return m_processarRetorno; }
     QToolButton *btnVisualizarArq() const { return m_visualizarArquivo; }
+    QToolButton *btnDetalhesRota() const { return m_detalhesRota; }
+    QToolButton *btnExcluirRota() const { return m_excluirRota; }
+    TF_RoteirizadosDetalhes &roteirizadosDetalhes() const { return *m_detalhes; }
     QTabWidget *pgPrincipal() const { return m_pgPrincipal; }
     QTabWidget *pgPedidos() const { return m_pgPedidos; }
     QTabWidget *pgCargaInicial() const { return m_pgCargaInicial; }
@@ -92,6 +100,8 @@ private:
     bool exportaPedidos(ExportList list, const QString &gridName);
     void visualizarArquivoRetorno();
     void habilitaVisualizarArquivo();
+    void buildReturnCommands(QWidget *rotaTools);
+    void processaRetornoArquivo(double codigoEmpresa);
 
     void buildToolBar();
     QWidget *buildPedidosTab();
@@ -126,6 +136,9 @@ private:
     QDateEdit *m_cargaFinal = nullptr;
     ProgressPanel *m_progress = nullptr;
     bool m_shown = false;
+    QToolButton *m_detalhesRota = nullptr;
+    QToolButton *m_excluirRota = nullptr;
+    TF_RoteirizadosDetalhes *m_detalhes = nullptr;
 };
 
 } // namespace rot

@@ -4,6 +4,7 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "screen/ProgressPanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
@@ -33,6 +34,8 @@ TEST_P(ScreenModes, CaptionButtonsAndTabsFollowTheLayout)
     const ModeCase &c = GetParam();
     addCompany(7, QStringLiteral("Distribuidora Modelo"), c.layout);
     auto &s = showScreen(7);
+    // The tool bar lays its widgets out from the event loop: look after it ran.
+    QApplication::processEvents();
     EXPECT_EQ(s.windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(s.B_ProcessarRetorno()->isVisible(), c.processarRetorno);
     EXPECT_EQ(s.isPageVisible(QStringLiteral("tabPedidoRoteirizado")), c.roteirizados);
@@ -84,6 +87,7 @@ TEST_F(MainScreen, SwitchingCompanyFollowsTheVisibilityRulesButKeepsTheMode)
     addCompany(1, QStringLiteral("Generico Ltda"), 1);
     auto &s = showScreen(3);
     s.empresaEscolhida(s.cmbEmpresa()->findData(1.0));
+    QApplication::processEvents();
     EXPECT_FALSE(s.B_ProcessarRetorno()->isVisible());
     EXPECT_FALSE(s.isPageVisible(QStringLiteral("tabPedidoRoteirizado")));
     EXPECT_FALSE(s.isPageVisible(QStringLiteral("tbCargaInicial")));
