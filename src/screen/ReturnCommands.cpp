@@ -11,8 +11,10 @@
 #include "returns/ReturnRegister.h"
 #include "returns/RoteirizadosDetalhes.h"
 #include "screen/ProgressPanel.h"
+#include "screen/VisilogReturnCommand.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLayout>
 #include <QToolButton>
 
@@ -67,6 +69,10 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
     case PathFind:
     case Roadnet:
         processaRetornoArquivo(codigoEmpresa);
+        break;
+    case Visilog:
+        if (processaRetornoVisilog(m_db, codigoEmpresa, m_dataInicial->text(), m_dataFinal->text(), *m_progress, this))
+            abrePeloPeriodo(query(QStringLiteral("qryRetorno")));
         break;
     default:
         break;
