@@ -77,7 +77,7 @@ bool InitialLoad::produtos(const db::DataSet &grupos)
     return finish(writer, writer.write(produtos, true));
 }
 
-bool InitialLoad::veiculos(const db::DataSet &veiculos)
+bool InitialLoad::veiculosSelecionados(const db::DataSet &veiculos)
 {
     if (!confirm(QT_TRANSLATE_NOOP("InitialLoad", "Deseja gerar a carga inicial dos veículos selecionados?")))
         return false;
@@ -88,6 +88,13 @@ bool InitialLoad::veiculos(const db::DataSet &veiculos)
         m_context.progress.hideProgress();
         throw Abort();
     }
+    return true;
+}
+
+bool InitialLoad::veiculos(const db::DataSet &veiculos)
+{
+    if (!veiculosSelecionados(veiculos))
+        return false;
     PathFindVehicleWriter writer(m_context);
     return finish(writer, writer.write());
 }

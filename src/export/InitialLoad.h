@@ -26,6 +26,9 @@ public:
     bool produtos(const db::DataSet &grupos);
     // btnCargaVeiculosClick, every layout but the trip-monitoring one: veiculos is qryVeiculos.
     bool veiculos(const db::DataSet &veiculos);
+    // The question and the refusal of the vehicle load: false when not confirmed,
+    // rot::Abort when no vehicle is ticked; key 2 holds the ticked vehicles.
+    bool veiculosSelecionados(const db::DataSet &veiculos);
     // SpeedButton2Click: clientes is Q_CargaIinicialCliente as last opened; the
     // writer reopens it for the company with the period it was opened with.
     bool clientes(db::Query &clientes);

@@ -1,0 +1,136 @@
+#include "ravex/RavexModule.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace sandbox {
+
+namespace {
+
+void reply(httplib::Response &response, int status, const nlohmann::json &body)
+{
+    response.status = status;
+    response.set_content(body.dump(), "application/json; charset=utf-8");
+}
+
+} // namespace
+
+void RavexModule::configure(const nlohmann::json &data)
+{
+    std::lock_guard lock(m_mutex);
+    m_user = data.value("user", std::string());
+    m_password = data.value("password", std::string());
+    m_carriers = data.value("carriers", nlohmann::json::object());
+    m_routes = nlohmann::json::array();
+    m_items.clear();
+    for (const auto &route : data.value("routes", nlohmann::json::array())) {
+        nlohmann::json planned = route;
+        const std::string id = planned.value("id", std::string());
+        m_items[id] = planned.value("itens", nlohmann::json::array());
+        planned.erase("itens");
+        m_routes.push_back(planned);
+    }
+}
+
+bool RavexModule::authorised(const httplib::Request &request, httplib::Response &response)
+{
+    const std::string header = request.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    std::lock_guard lock(m_mutex);
+    if (header.rfind(prefix, 0) == 0 && m_tokens.count(header.substr(prefix.size())))
+        return true;
+    reply(response, 401, {{"success", false}, {"message", "Token inválido ou expirado"}});
+    return false;
+}
+
+void RavexModule::install(Routes &routes, const ModuleContext &context)
+{
+    if (const auto file = context.dataFile(name()); !file.empty() && std::filesystem::exists(file)) {
+        std::ifstream in(file);
+        const auto data = nlohmann::json::parse(in, nullptr, false);
+        if (data.is_object())
+            configure(data);
+        else
+            std::cerr << "roteirizacao-sandbox: " << file << " is not a JSON object\n";
+    }
+    routes.control("POST", "/_sandbox/ravex", [this](const httplib::Request &request, httplib::Response &response) {
+        const auto data = nlohmann::json::parse(request.body, nullptr, false);
+        if (!data.is_object()) {
+            response.status = 400;
+            response.set_content("a JSON object is expected\n", "text/plain");
+            return;
+        }
+        configure(data);
+        response.set_content("{}", "application/json");
+    });
+
+    routes.service("POST", "/ravex/token", [this](const httplib::Request &request, httplib::Response &response) {
+        httplib::Params form;
+        httplib::detail::parse_query_text(request.body, form);
+        auto field = [&](const char *key) {
+            const auto it = form.find(key);
+            return it == form.end() ? std::string() : it->second;
+        };
+        std::lock_guard lock(m_mutex);
+        const bool accepted = field("grant_type") == "password"
+                              && (m_user.empty() || (field("username") == m_user && field("password") == m_password));
+        if (!accepted) {
+            reply(response, 400, {{"error", "invalid_grant"}, {"error_description", "Usuário ou senha inválidos"}});
+            return;
+        }
+        const std::string token = "ravex-" + std::to_string(++m_nextId);
+        m_tokens.insert(token);
+        reply(response, 200, {{"access_token", token}, {"token_type", "bearer"}, {"expires_in", 7200}});
+    });
+
+    const char *const creates[] = {R"(/ravex/api/grupo-referencia)", R"(/ravex/api/ponto-referencia)",
+                                   R"(/ravex/api/produto)", R"(/ravex/api/pedido)", R"(/ravex/api/pedido/[^/]+/item)",
+                                   R"(/ravex/api/tipo-veiculo)", R"(/ravex/api/veiculo)"};
+    for (const char *pattern : creates)
+        routes.service("POST", pattern, [this](const httplib::Request &request, httplib::Response &response) {
+            if (!authorised(request, response))
+                return;
+            if (!nlohmann::json::accept(request.body)) {
+                reply(response, 400, {{"success", false}, {"message", "Corpo inválido"}});
+                return;
+            }
+            std::lock_guard lock(m_mutex);
+            reply(response, 200, {{"success", true}, {"data", ++m_nextId}, {"message", "Registro incluído"}});
+        });
+
+    routes.service("GET", R"(/ravex/api/transportadora/([^/]*))",
+                   [this](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       const std::string document = request.matches[1];
+                       if (const auto it = m_carriers.find(document); it != m_carriers.end())
+                           reply(response, 200, {{"success", true}, {"id", *it}});
+                       else
+                           reply(response, 404, {{"success", false}, {"message", "Transportadora não encontrada"}});
+                   });
+
+    routes.service("GET", R"(/ravex/api/roteirizacao/rotas)",
+                   [this](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       reply(response, 200, {{"success", true}, {"data", m_routes}});
+                       m_routes = nlohmann::json::array();
+                   });
+
+    routes.service("GET", R"(/ravex/api/roteirizacao/rotas/([^/]+)/itens)",
+                   [this](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       const auto it = m_items.find(request.matches[1]);
+                       if (it == m_items.end()) {
+                           reply(response, 404, {{"success", false}, {"message", "Rota não encontrada"}});
+                           return;
+                       }
+                       reply(response, 200, {{"success", true}, {"data", it->second}});
+                   });
+}
+
+} // namespace sandbox

@@ -1,0 +1,146 @@
+#include "monitoring/IntegrationConsole.h"
+
+#include "host/DatabaseRoutines.h"
+#include "platform/base/Clock.h"
+#include "platform/db/Query.h"
+#include "platform/text/RegionalSettings.h"
+
+#include <QCoreApplication>
+
+namespace rot::monitoring {
+
+namespace {
+
+const QString kJoin = QStringLiteral(
+    " FROM ORVEX_MAT.INTEGRACAO_RECURSO RECURSO_API"
+    " JOIN ORVEX_MAT.INTEGRACAO_API API ON API.ID_INTEGRACAO_API = RECURSO_API.ID_INTEGRACAO_API"
+    " WHERE upper(recurso_api.nome_recurso) = upper(:nome_recurso )"
+    "   AND RECURSO_API.ID_INTEGRACAO_API = :id_integracao_api");
+
+// The ERP's empty texts are nulls.
+QString text(const db::Query &query, const char *field)
+{
+    return query.field(QString::fromLatin1(field)).toText();
+}
+
+const QString kPointerFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+} // namespace
+
+ResourceRow IntegrationConsole::resource(double idApi, const QString &nomeRecurso)
+{
+    db::Query query(m_db, QStringLiteral(
+        "SELECT API.ID_INTEGRACAO_API, API.NOME INTEGRACAO, TRIM(API.DOMINIO) OPERADOR, TRIM(API.USUARIO) USUARIO,"
+        " TRIM(API.SENHA) SENHA, TRIM(API.TOKEN) TOKEN, UPPER(RECURSO_API.NOME_RECURSO) NOME_RECURSO,"
+        " RECURSO_API.STORED_PROCEDURE RECURSO, RECURSO_API.ID_INTEGRACAO_RECURSO,"
+        " to_char(to_timestamp(recurso_api.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy hh24:mi:ss') DATAINICIAL")
+        + kJoin);
+    query.setParam(QStringLiteral("nome_recurso"), nomeRecurso);
+    query.setParam(QStringLiteral("id_integracao_api"), idApi);
+    query.open();
+    ResourceRow row;
+    if (query.recordCount() == 0)
+        return row;
+    query.first();
+    row.found = true;
+    row.idIntegracaoApi = query.field(QStringLiteral("ID_INTEGRACAO_API")).toDouble();
+    row.integracao = text(query, "INTEGRACAO");
+    row.operador = text(query, "OPERADOR");
+    row.usuario = text(query, "USUARIO");
+    row.senha = text(query, "SENHA");
+    row.token = text(query, "TOKEN");
+    row.nomeRecurso = text(query, "NOME_RECURSO");
+    row.recurso = text(query, "RECURSO");
+    row.idIntegracaoRecurso = query.field(QStringLiteral("ID_INTEGRACAO_RECURSO")).toDouble();
+    row.dataInicial = text(query, "DATAINICIAL");
+    return row;
+}
+
+IntegrationConsole::StoredToken IntegrationConsole::storedToken(double idApi, const QString &nomeRecurso)
+{
+    db::Query query(m_db, QStringLiteral(
+        "SELECT TRIM(API.TOKEN) TOKEN,"
+        " to_char(to_timestamp(recurso_api.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') + (interval '120' minute),"
+        " 'dd/mm/yyyy hh24:mi:ss') EXPIRA")
+        + kJoin);
+    query.setParam(QStringLiteral("nome_recurso"), nomeRecurso);
+    query.setParam(QStringLiteral("id_integracao_api"), idApi);
+    query.open();
+    StoredToken stored;
+    if (query.recordCount() == 0)
+        return stored;
+    query.first();
+    stored.token = text(query, "TOKEN");
+    stored.expiry = QDateTime::fromString(text(query, "EXPIRA"), kPointerFormat);
+    return stored;
+}
+
+void IntegrationConsole::storeToken(double idIntegracaoApi, const QString &token)
+{
+    db::Query update(m_db, QStringLiteral(
+        "UPDATE ORVEX_MAT.INTEGRACAO_API SET TOKEN = :token WHERE ID_INTEGRACAO_API = :id_integracao_api"));
+    update.setParam(QStringLiteral("token"), token);
+    update.setParam(QStringLiteral("id_integracao_api"), idIntegracaoApi);
+    update.exec();
+}
+
+QString IntegrationConsole::identificador(int kind, const QString &label)
+{
+    static const char *const words[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"};
+    if (kind < 0 || kind > 4)
+        return label;
+    const QString word = QString::fromUtf8(words[kind]);
+    return label.isEmpty() ? word : label + QLatin1Char(' ') + word;
+}
+
+IntegrationConsole::Outcome IntegrationConsole::outcome(int status)
+{
+    if (status >= 200 && status <= 299)
+        return {QStringLiteral("Integração Concluida"), 0};
+    if ((status >= 300 && status <= 414) || status == 999)
+        return {QStringLiteral("Integração Pendente (Cliente)"), 1};
+    if (status >= 500 && status <= 511)
+        return {QStringLiteral("Integração Pendente (Servidor)"), 1};
+    return {QStringLiteral("ERRO DESCONHECIDO"), 1};
+}
+
+QString IntegrationConsole::pointerText(const QDateTime &moment)
+{
+    return moment.toString(kPointerFormat);
+}
+
+void IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label,
+                                             const QString &resposta, const QString &envio, const QString &chave,
+                                             int status, double idApi)
+{
+    const ResourceRow row = resource(idApi, nomeRecurso);
+    if (!row.found)
+        return;
+    const Outcome result = outcome(status);
+    const QDateTime now = Clock::now();
+    db::Query insert(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR,"
+        " CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"
+        " VALUES (:id, :id_recurso, :timestamp_log, :identificador, :chave, :situacao, :json_envio, :json_retorno,"
+        " :mensagem_retorno, :resolve_integracao)"));
+    insert.setParam(QStringLiteral("id"), ProximoSequencial(m_db, QStringLiteral("orvex_mat.sq_integracao_log")));
+    insert.setParam(QStringLiteral("id_recurso"), row.idIntegracaoRecurso);
+    insert.setParam(QStringLiteral("timestamp_log"), now.toString(kShortDateFormat + QStringLiteral(" HH:mm:ss")));
+    insert.setParam(QStringLiteral("identificador"), identificador(kind, label));
+    insert.setParam(QStringLiteral("chave"), chave);
+    insert.setParam(QStringLiteral("situacao"), result.situacao);
+    insert.setParam(QStringLiteral("json_envio"), envio);
+    insert.setParam(QStringLiteral("json_retorno"), resposta);
+    insert.setParam(QStringLiteral("mensagem_retorno"), resposta);
+    insert.setParam(QStringLiteral("resolve_integracao"), result.resolveIntegracao);
+    insert.exec();
+
+    db::Query pointer(m_db, QStringLiteral(
+        "UPDATE ORVEX_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :ponteiro"
+        " WHERE ID_INTEGRACAO_RECURSO = :id_recurso"));
+    pointer.setParam(QStringLiteral("ponteiro"), pointerText(now));
+    pointer.setParam(QStringLiteral("id_recurso"), row.idIntegracaoRecurso);
+    pointer.exec();
+}
+
+} // namespace rot::monitoring

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace rot::db {
+class Database;
+}
+
+namespace rot::monitoring {
+
+// One resource row of an API account (query Q_ParametrosIntegracao).
+struct ResourceRow {
+    bool found = false;
+    double idIntegracaoApi = 0;
+    QString integracao;
+    QString operador;
+    QString usuario;
+    QString senha;
+    QString token;
+    QString nomeRecurso; // upper-cased
+    QString recurso;     // the resource's URL
+    double idIntegracaoRecurso = 0;
+    QString dataInicial; // the pointer, "dd/mm/yyyy hh:mm:ss", empty when never logged
+};
+
+// The integration console's tables: API accounts, their resources and the call log.
+class IntegrationConsole {
+public:
+    explicit IntegrationConsole(db::Database &db) : m_db(db) {}
+
+    ResourceRow resource(double idApi, const QString &nomeRecurso);
+
+    // The stored token and its expiry, the resource's pointer plus 120 minutes
+    // (invalid when the pointer is empty).
+    struct StoredToken {
+        QString token;
+        QDateTime expiry;
+    };
+    StoredToken storedToken(double idApi, const QString &nomeRecurso);
+    void storeToken(double idIntegracaoApi, const QString &token);
+
+    // The log row's label: the label followed by the kind's word, or the word alone.
+    static QString identificador(int kind, const QString &label);
+    struct Outcome {
+        QString situacao;
+        int resolveIntegracao;
+    };
+    static Outcome outcome(int status);
+    // The pointer's text, local time.
+    static QString pointerText(const QDateTime &moment);
+
+    // Writes one log row and moves the resource's pointer to now; nothing when
+    // the API has no such resource. Texts arrive already masked.
+    void gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label, const QString &resposta,
+                             const QString &envio, const QString &chave, int status, double idApi);
+
+private:
+    db::Database &m_db;
+};
+
+} // namespace rot::monitoring

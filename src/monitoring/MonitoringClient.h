@@ -1,0 +1,130 @@
+#pragma once
+
+#include "monitoring/IntegrationConsole.h"
+#include "monitoring/MonitoringLog.h"
+#include "monitoring/MonitoringParameters.h"
+#include "platform/base/Error.h"
+#include "platform/net/Json.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace rot::db {
+class Database;
+class Value;
+} // namespace rot::db
+namespace rot::net {
+class HttpClient;
+}
+
+namespace rot::monitoring {
+
+// What a command carries from a failure to its log row.
+struct CommandState {
+    double vCodigoEmpresa = 0;
+    int vIdApi = 0;
+    int vStatusCode = 0; // 999: refused before any call
+    double vSequencialRomaneio = 0;
+    QString accessToken;
+    QString actionButton;
+    QString vJsonEnvio;
+    QString vJsonRetorno;
+    QString vIdentificador;
+    bool vErro = false;
+};
+
+// The silent stop of a command: the command's button handler catches it and
+// logs it against the resource opened last.
+class CommandStop : public Error {
+public:
+    using Error::Error;
+};
+
+// A platform's answer: a JSON object.
+struct Answer {
+    int status = 0;
+    QString text;
+    net::Json json;
+
+    QString member(const QString &name) const; // the member search
+    // Status 200 and member "success" "true".
+    bool succeeded() const;
+};
+
+// The call frame every monitoring operation runs in: provider and API choice,
+// parameter checks, authentication with the stored token, the resource call
+// pattern, the on-screen log and the integration log. Passwords and tokens
+// never reach a log row or a screen line unmasked.
+class MonitoringClient {
+public:
+    static constexpr int kTimeoutMs = 10000;
+    static constexpr int kRefused = 999;
+
+    MonitoringClient(db::Database &db, net::HttpClient &http, MonitoringLog &log);
+
+    db::Database &database() { return m_db; }
+    CommandState &state() { return m_state; }
+    const MonitoringParameters &parameters() const { return m_parameters; }
+    QChar provider() const { return m_parameters.provider(); }
+
+    // Reads the monitoring parameters and picks the provider's API (the screen's show).
+    void show();
+
+    bool validaParametrizacao(QChar provider, int idApi);
+    bool autenticacao(const QString &resource, int idApi);
+
+    // Every operation's opening: parameter checks, then authentication.
+    bool prepare();
+
+    void exibirLog(const QString &texto, LogColor cor);
+    void gravarLogIntegracao(const QString &resource, int kind, const QString &label, const QString &resposta,
+                             const QString &envio, const QString &chave, int status, int idApi);
+    double sequence(const QString &name);
+
+    // The resource call pattern: progress line, resource row, refusals. Nothing
+    // when refused (message shown, state set).
+    std::optional<ResourceRow> openResource(const QString &resource, const QString &progress = {});
+    // Sends with the attached authentication; the status is kept before the
+    // answer is read, so a raised failure leaves 0. Fails unless the answer is a JSON object.
+    Answer send(const QByteArray &method, const QString &url, const QString &body,
+                const QByteArray &contentType = "application/json");
+    int lastStatus() const { return m_lastStatus; }
+    const QString &lastResponse() const { return m_lastResponse; }
+    // The failure path of an operation: state for the log row and the red line
+    // opening + the answer (or the error) + closing.
+    void failure(const QString &pendingLabel, const QString &body, const QString &opening, const QString &closing,
+                 const std::exception *error = nullptr);
+
+    // A button: the command's operation with every error caught, shown and logged.
+    void runCommand(const QString &action, const std::function<void()> &operation);
+
+    // Body value rules.
+    static QString text(const db::Value &value);      // workstation format
+    static QString dotted(const db::Value &value);    // ',' replaced by '.'
+    static QString isoMoment(const db::Value &value); // local moment, ISO 8601 with milliseconds and Z
+
+    QString mask(const QString &text) const;
+
+private:
+    void refuse(const QString &identificador, const QString &message);
+    void addSecret(const QString &secret);
+    int loadStatus();
+
+    db::Database &m_db;
+    net::HttpClient &m_http;
+    MonitoringLog &m_log;
+    IntegrationConsole m_console;
+    MonitoringParameters m_parameters;
+    CommandState m_state;
+    QString m_lastResourceName;
+    int m_lastStatus = 0;
+    QString m_lastResponse;
+    enum class Auth { None, Basic, Bearer } m_auth = Auth::None;
+    QString m_basicUser;
+    QString m_basicPassword;
+    QStringList m_secrets;
+};
+
+} // namespace rot::monitoring

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "monitoring/MonitoringClient.h"
+
+namespace rot::monitoring {
+
+// The three commands the main screen runs through the monitoring screen, each
+// as its button runs it: every error caught, shown and logged.
+class MonitoringCommands {
+public:
+    MonitoringCommands(db::Database &db, net::HttpClient &http, MonitoringLog &log, double codigoEmpresa);
+
+    MonitoringClient &client() { return m_client; }
+
+    void btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente);
+    void btnEnviaCargaClick(double codigoEquipamento);
+    void btnProcessaRetornoClick();
+
+private:
+    MonitoringClient m_client;
+};
+
+} // namespace rot::monitoring
