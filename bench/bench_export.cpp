@@ -1,17 +1,26 @@
 // The Roadnet and PathFind order writers over 1,000 orders of the generated
 // company, each against a bare baseline in the same run: the same statements
 // through raw libpq, the same bytes (Windows-1252 through iconv, CR LF) with fwrite.
+// Then the whole export run of those orders under the Roadnet layout (key list,
+// files, a status row per order, the one reopening of the pending list) against
+// the same statements run bare.
 //
 // Environment: PGHOST/PGUSER/PGDATABASE (libpq); BENCH_COMPANY (1);
-// BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3).
+// BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3); BENCH_DATE and BENCH_PERIOD_DAYS,
+// the pending list's period (its last day and length).
 
 #include "export/ExportQueries.h"
+#include "export/IntegrationStatus.h"
+#include "export/OrderExportRun.h"
 #include "export/PathFindWriters.h"
 #include "export/RoadnetWriters.h"
 #include "platform/db/Database.h"
 #include "platform/db/NamedSql.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
+#include "screen/ListPeriod.h"
+#include "screen/OrderLists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +53,7 @@ struct Pair {
 const Pair kPairs[] = {
     {"roadnet orders", "RoadnetOrders/Writer", "RoadnetOrders/Libpq", 1.5},
     {"pathfind orders", "PathFindOrders/Writer", "PathFindOrders/Libpq", 1.5},
+    {"export run", "ExportRun/Run", "ExportRun/Libpq", 2.0},
 };
 
 // Fastest run per side over all rounds, and within the latest round.
@@ -84,18 +94,23 @@ struct Context {
     QTemporaryDir folder;
     SilentDialogs dialogs;
     SilentProgress progress;
+    // The export run's ticked rows (the orders of key 1) and the list it refreshes.
+    std::unique_ptr<db::Query> ticked;
+    std::unique_ptr<db::Query> pending;
+    ListPeriod period;
 };
 
 Context *g_context = nullptr;
 
-template <typename Work>
-void measure(benchmark::State &state, const std::string &name, Work &&work)
+template <typename Work, typename Prepare = void (*)()>
+void measure(benchmark::State &state, const std::string &name, Work &&work, Prepare prepare = [] {})
 {
     g_round.erase(name);
     for (auto _ : state) {
         // Each run starts with an empty folder, as a new day's first export.
         QDir(g_context->folder.path()).removeRecursively();
         QDir().mkpath(g_context->folder.path());
+        prepare();
         QElapsedTimer timer;
         timer.start();
         work();
@@ -118,7 +133,7 @@ class Result {
 public:
     explicit Result(PGresult *result) : m_result(result)
     {
-        if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        if (PQresultStatus(result) != PGRES_TUPLES_OK && PQresultStatus(result) != PGRES_COMMAND_OK)
             throw std::runtime_error(PQresultErrorMessage(result));
     }
     ~Result() { PQclear(m_result); }
@@ -338,6 +353,70 @@ void checkSameBytes()
                 static_cast<long long>(contents(roadnet.filePath()).size()));
 }
 
+// ------------------------------------------------------------------ the export run
+
+// Status rows of the benchmark's orders go before each run, so that every run inserts them.
+void forgetStatusRows()
+{
+    PGresult *result = PQexec(g_context->conn, "delete from orvex_ven.pedido_integracao where sequencial_pedido in"
+                                               " (select numero from orvex.clausula_in where chave = 1)");
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    if (!ok)
+        throw std::runtime_error(PQerrorMessage(g_context->conn));
+}
+
+std::map<QString, std::string> periodParams()
+{
+    std::map<QString, std::string> params = companyParam();
+    params[QStringLiteral("DATA_INICIAL")] = g_context->period.from.toString(Qt::ISODate).toStdString();
+    params[QStringLiteral("DATA_FINAL")] = g_context->period.to.toString(Qt::ISODate).toStdString();
+    return params;
+}
+
+void ExportRunLibpq(benchmark::State &state, const std::string &name)
+{
+    Context &c = *g_context;
+    const Statement clear(QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
+    const Statement fill(QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, UNNEST(:NUMEROS::numeric[])"));
+    const Statement nextId(QStringLiteral("SELECT nextval(:SEQUENCIA::regclass)"));
+    const Statement upsert(atualizaPedidoIntegracaoSql());
+    const Statement list(orderListSql(OrderList::Pendentes));
+    std::string numbers = "{";
+    for (int row = 0; row < c.ticked->recordCount(); ++row)
+        numbers += (row ? "," : "") + c.ticked->value(row, 1).toText().toStdString();
+    numbers += '}';
+    measure(state, name, [&] {
+        clear.run(c.conn, {{QStringLiteral("CHAVE"), "1"}});
+        fill.run(c.conn, {{QStringLiteral("CHAVE"), "1"}, {QStringLiteral("NUMEROS"), numbers}});
+        const std::string orderFile = path("Pedido.txt");
+        writeRoadnetBare(orderFile, path("Produto.txt"));
+        std::map<QString, std::string> status{{QStringLiteral("NOME_ARQUIVO"), orderFile},
+                                              {QStringLiteral("SITUACAO_INTEGRACAO"), "E"}};
+        for (int row = 0; row < c.ticked->recordCount(); ++row) {
+            const Result id = nextId.run(c.conn, {{QStringLiteral("SEQUENCIA"), "ORVEX_VEN.SQ_PEDIDO_INTEGRACAO"}});
+            status[QStringLiteral("ID_PEDIDO_INTEGRACAO")] = id.text(0, 0);
+            status[QStringLiteral("SEQUENCIAL_PEDIDO")] = c.ticked->value(row, 1).toText().toStdString();
+            status[QStringLiteral("SITUACAO_PEDIDO")] = c.ticked->value(row, 2).toText().toStdString();
+            upsert.run(c.conn, status);
+        }
+        list.run(c.conn, periodParams());
+    }, forgetStatusRows);
+}
+
+void ExportRunOurs(benchmark::State &state, const std::string &name)
+{
+    Context &c = *g_context;
+    std::vector<int> shown(size_t(c.ticked->recordCount()));
+    for (int row = 0; row < int(shown.size()); ++row)
+        shown[size_t(row)] = row;
+    measure(state, name, [&] {
+        OrderExportRun run(exportContext(), 5);
+        if (!run.run(ExportList::Pendentes, *c.ticked, shown, [&] { openForPeriod(*c.pending, c.company, c.period); }))
+            throw std::runtime_error("the export run did not finish");
+    }, forgetStatusRows);
+}
+
 void registerAll(int rounds)
 {
     struct Entry {
@@ -349,6 +428,8 @@ void registerAll(int rounds)
         {"RoadnetOrders/Writer", RoadnetOrdersWriter},
         {"PathFindOrders/Libpq", PathFindOrdersLibpq},
         {"PathFindOrders/Writer", PathFindOrdersWriter},
+        {"ExportRun/Libpq", ExportRunLibpq},
+        {"ExportRun/Run", ExportRunOurs},
     };
     for (int round = 1; round <= rounds; ++round)
         for (const Entry &entry : entries)
@@ -408,6 +489,8 @@ int main(int argc, char **argv)
             "insert into orvex.clausula_in (chave, numero) select 1, sequencial_pedido from orvex_ven.pedido p"
             " where codigo_empresa = " + std::to_string(context.company)
             + " and exists (select 1 from orvex_ven.item_pedido i where i.sequencial_pedido = p.sequencial_pedido)"
+              // Not sent yet: the status rows the export run writes are taken away again afterwards.
+              " and not exists (select 1 from orvex_ven.pedido_integracao x where x.sequencial_pedido = p.sequencial_pedido)"
               " order by sequencial_pedido limit " + std::to_string(envInt("BENCH_EXPORT_ORDERS", 1000));
         PGresult *filled = PQexec(context.conn, keys.c_str());
         if (PQresultStatus(filled) != PGRES_COMMAND_OK)
@@ -417,8 +500,21 @@ int main(int argc, char **argv)
         std::printf("export of %d orders of company %d\n", context.orders, context.company);
         std::fflush(stdout);
 
+        // The export run's rows: the orders of the key list, all ticked, as the pending list carries them.
+        context.ticked = std::make_unique<db::Query>(*context.database, QStringLiteral(
+            "SELECT 1 AS SELECIONADO, P.SEQUENCIAL_PEDIDO, P.SITUACAO FROM ORVEX_VEN.PEDIDO P"
+            " WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1) ORDER BY 2"));
+        context.ticked->open();
+        context.pending = std::make_unique<db::Query>(*context.database, orderListSql(OrderList::Pendentes));
+        const QDate lastDay = QDate::fromString(QString::fromLocal8Bit(qgetenv("BENCH_DATE")), Qt::ISODate);
+        if (!lastDay.isValid())
+            throw std::runtime_error("BENCH_DATE must hold the pinned server date (yyyy-mm-dd)");
+        context.period = {lastDay.addDays(1 - std::max(1, envInt("BENCH_PERIOD_DAYS", 6))), lastDay};
+
         checkSameBytes();
         benchmark::RunSpecifiedBenchmarks();
+        // The programs after this one find the orders as they were.
+        forgetStatusRows();
         printSummary();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench_export: %s\n", error.what());

@@ -30,6 +30,11 @@ const char *const kAtualizaClienteIntegracao =
     " WHERE NOT EXISTS (SELECT 1 FROM ATUALIZADO)";
 } // namespace
 
+QString atualizaPedidoIntegracaoSql()
+{
+    return QLatin1String(kAtualizaPedidoIntegracao);
+}
+
 OrderStatus orderStatus(const TPedidoRoteirizador &pedido)
 {
     return {pedido.numeroPedido, pedido.situacaoPedido, pedido.situacaoIntegracao};
@@ -47,7 +52,7 @@ OrderStatus orderStatus(const TPedidoRastreador &pedido)
 
 void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &pedidos, const QString &nomeArquivo)
 {
-    db::Query atualiza(db, QLatin1String(kAtualizaPedidoIntegracao));
+    db::Query atualiza(db, atualizaPedidoIntegracaoSql());
     atualiza.setObjectName(QStringLiteral("Q_AtualizaPedidoIntegracao"));
     for (const OrderStatus &pedido : pedidos) {
         atualiza.setParam(QStringLiteral("ID_PEDIDO_INTEGRACAO"),

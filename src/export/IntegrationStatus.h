@@ -38,6 +38,11 @@ std::vector<OrderStatus> orderStatuses(const std::vector<Record> &records)
 // stops at that order and propagates, the rows before it stay.
 void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &pedidos, const QString &nomeArquivo);
 
+// Q_AtualizaPedidoIntegracao: the update, or the insert when no row was updated,
+// as one statement (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,
+// :SITUACAO_INTEGRACAO, :NOME_ARQUIVO).
+QString atualizaPedidoIntegracaoSql();
+
 // The same for the clients of a Visilog client sheet, in ORVEX_VEN.CLIENTE_INTEGRACAO.
 void atualizaClienteIntegracao(db::Database &db, const std::vector<TClienteRastreador> &clientes,
                                const QString &nomeArquivo);
