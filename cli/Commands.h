@@ -8,5 +8,6 @@ namespace rot::cli {
 // the exit status. Usage errors are thrown as UsageError.
 int exportCommand(const QStringList &arguments);
 int initialLoadCommand(const QStringList &arguments);
+int importCommand(const QStringList &arguments);
 
 } // namespace rot::cli

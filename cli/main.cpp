@@ -24,6 +24,7 @@ const Command kCommands[] = {
      "  roteirizacao initial-load vehicles --company N (--vehicles 1,2 | --all)\n"
      "  roteirizacao initial-load clients --company N [--from dd/mm/yyyy --to dd/mm/yyyy]",
      rot::cli::initialLoadCommand},
+    {"import", "import --company N FILE [--dry-run]", rot::cli::importCommand},
 };
 
 void printUsage()

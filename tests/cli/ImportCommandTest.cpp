@@ -1,0 +1,96 @@
+// roteirizacao import: a company's return file through its importer, as a scheduler runs it.
+#include "fixtures/Application.h"
+#include "fixtures/TestDatabase.h"
+#include "screen/OrderRows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace rot::test {
+namespace {
+
+class ImportCommandTest : public testing::Test, protected WithApplication {
+protected:
+    ImportCommandTest()
+    {
+        rows.empresa(2);
+        rows.pedido(101);
+        rows.pedido(102);
+        rows.pedido(201, {{"codigo_empresa", "2"}});
+        db.exec("insert into orvex.usuario_empresa values (session_user, 1);"
+                "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, ativo_inativo) values (1, 'ABC-1234', 'A')");
+    }
+
+    struct Outcome {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    Outcome run(const QByteArray &content, const QStringList &extra = {})
+    {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("rotas.txt"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        file.close();
+        QProcess program;
+        program.start(builtFile(QStringLiteral("roteirizacao")),
+                      QStringList{QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("1"), path,
+                                  QStringLiteral("--conninfo"), db.conninfo()}
+                          + extra);
+        EXPECT_TRUE(program.waitForFinished(60000));
+        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+                QString::fromLocal8Bit(program.readAllStandardError())};
+    }
+
+    int written() { return db.scalar("select count(*) from orvex_ven.retorno_roteirizador").toInt(); }
+
+    TestDatabase db;
+    OrderRows rows{db};
+    QTemporaryDir folder;
+};
+
+const QByteArray kGood = "H\r\nABC-1234;10;1;2024-03-15;102;1;0;0;\r\nABC-1234;10;2;2024-03-15;101;1;0;0;\r\n";
+const QByteArray kOtherCompany = "H\r\nABC-1234;10;1;2024-03-15;201;1;0;0;\r\nABC-1234;10;2;2024-03-15;101;1;0;0;\r\n";
+
+TEST_F(ImportCommandTest, ExitStatusFollowsTheImportsResult)
+{
+    const Outcome inconsistent = run(kOtherCompany);
+    EXPECT_EQ(inconsistent.exitCode, 3) << inconsistent.err.toStdString();
+    EXPECT_EQ(inconsistent.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
+    EXPECT_TRUE(inconsistent.err.contains(QStringLiteral("Os pedidos listados não foram importados")));
+    EXPECT_EQ(written(), 0);
+
+    const Outcome failed = run("H\r\nABC-1234;10.5;1;2024-03-15;102;1;0;0;\r\n");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: "
+                                         "Linha 2: '10.5' não é um número válido.\n"));
+
+    const Outcome imported = run(kGood);
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\n"));
+    EXPECT_EQ(written(), 1);
+    EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' order by sequencial_pedido)"
+                        " from orvex_ven.pedido where sequencial_romaneio is not null"),
+              QStringLiteral("101:2,102:1"));
+}
+
+TEST_F(ImportCommandTest, DryRunReportsTheSameAndWritesNothing)
+{
+    const Outcome inconsistent = run(kOtherCompany, {QStringLiteral("--dry-run")});
+    EXPECT_EQ(inconsistent.exitCode, 3);
+    EXPECT_EQ(inconsistent.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
+
+    const Outcome imported = run(kGood, {QStringLiteral("--dry-run")});
+    EXPECT_EQ(imported.exitCode, 0);
+    EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\nSimulação: nada foi gravado no banco de dados.\n"));
+    EXPECT_EQ(written(), 0);
+    EXPECT_EQ(db.scalar("select count(*) from orvex_ven.romaneio"), QStringLiteral("0"));
+}
+
+} // namespace
+} // namespace rot::test
