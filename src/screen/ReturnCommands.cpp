@@ -74,6 +74,9 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
         if (processaRetornoVisilog(m_db, codigoEmpresa, m_dataInicial->text(), m_dataFinal->text(), *m_progress, this))
             abrePeloPeriodo(query(QStringLiteral("qryRetorno")));
         break;
+    case Ravex:
+        processaRetornoMonitoramento(codigoEmpresa);
+        break;
     default:
         break;
     }
