@@ -13,6 +13,14 @@ void reply(httplib::Response &response, int status, const nlohmann::json &body)
     response.set_content(body.dump(), "application/json; charset=utf-8");
 }
 
+// "success" ahead of "data", as the platform writes it: readers that search the
+// members in order would otherwise meet the list first.
+void replyList(httplib::Response &response, const nlohmann::json &data)
+{
+    response.status = 200;
+    response.set_content(R"({"success":true,"data":)" + data.dump() + "}", "application/json; charset=utf-8");
+}
+
 } // namespace
 
 void RavexModule::configure(const nlohmann::json &data)
@@ -115,7 +123,7 @@ void RavexModule::install(Routes &routes, const ModuleContext &context)
                        if (!authorised(request, response))
                            return;
                        std::lock_guard lock(m_mutex);
-                       reply(response, 200, {{"success", true}, {"data", m_routes}});
+                       replyList(response, m_routes);
                        m_routes = nlohmann::json::array();
                    });
 
@@ -129,7 +137,7 @@ void RavexModule::install(Routes &routes, const ModuleContext &context)
                            reply(response, 404, {{"success", false}, {"message", "Rota não encontrada"}});
                            return;
                        }
-                       reply(response, 200, {{"success", true}, {"data", it->second}});
+                       replyList(response, it->second);
                    });
 }
 
