@@ -1,6 +1,8 @@
 #include "Modules.h"
 
 #include "ravex/RavexModule.h"
+#include "cep/CepModule.h"
+#include "nfe/NfeModule.h"
 #include "visilog/VisilogModule.h"
 
 namespace sandbox {
@@ -15,6 +17,8 @@ std::vector<std::unique_ptr<Module>> allModules()
     std::vector<std::unique_ptr<Module>> modules;
     modules.push_back(std::make_unique<VisilogModule>());
     modules.push_back(std::make_unique<RavexModule>());
+    modules.push_back(std::make_unique<NfeModule>());
+    modules.push_back(std::make_unique<CepModule>());
     return modules;
 }
 
