@@ -1,8 +1,8 @@
 #include "Modules.h"
 
-#include "ravex/RavexModule.h"
 #include "cep/CepModule.h"
 #include "nfe/NfeModule.h"
+#include "ravex/RavexModule.h"
 #include "visilog/VisilogModule.h"
 
 namespace sandbox {
