@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace sandbox {
@@ -34,5 +35,10 @@ public:
     virtual std::string pathPrefix() const = 0;
     virtual void install(Routes &routes, const ModuleContext &context) = 0;
 };
+
+// A module's data: read from its data file at start, replaced by a JSON object
+// posted to /_sandbox/<name>.
+void installConfiguration(Routes &routes, const ModuleContext &context, const std::string &moduleName,
+                          const std::function<void(const nlohmann::json &)> &configure);
 
 } // namespace sandbox

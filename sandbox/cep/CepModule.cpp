@@ -3,8 +3,6 @@
 #include "SoapMessage.h"
 
 #include <QString>
-#include <fstream>
-#include <iostream>
 
 namespace sandbox {
 
@@ -60,24 +58,7 @@ void CepModule::configure(const nlohmann::json &data)
 
 void CepModule::install(Routes &routes, const ModuleContext &context)
 {
-    if (const auto file = context.dataFile(name()); !file.empty() && std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        const auto data = nlohmann::json::parse(in, nullptr, false);
-        if (data.is_object())
-            configure(data);
-        else
-            std::cerr << "roteirizacao-sandbox: " << file << " is not a JSON object\n";
-    }
-    routes.control("POST", "/_sandbox/cep", [this](const httplib::Request &request, httplib::Response &response) {
-        const auto data = nlohmann::json::parse(request.body, nullptr, false);
-        if (!data.is_object()) {
-            response.status = 400;
-            response.set_content("a JSON object is expected\n", "text/plain");
-            return;
-        }
-        configure(data);
-        response.set_content("{}", "application/json");
-    });
+    installConfiguration(routes, context, name(), [this](const nlohmann::json &data) { configure(data); });
     routes.service("POST", kEndpoint, [this](const httplib::Request &request, httplib::Response &response) { answer(request, response); });
 }
 

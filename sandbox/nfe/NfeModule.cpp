@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <fstream>
-#include <iostream>
 
 namespace sandbox {
 
@@ -65,24 +63,9 @@ std::string NfeModule::answerFor(const nlohmann::json &data, const std::string &
 
 void NfeModule::install(Routes &routes, const ModuleContext &context)
 {
-    if (const auto file = context.dataFile(name()); !file.empty() && std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        const auto data = nlohmann::json::parse(in, nullptr, false);
-        if (data.is_object())
-            m_data = data;
-        else
-            std::cerr << "roteirizacao-sandbox: " << file << " is not a JSON object\n";
-    }
-    routes.control("POST", "/_sandbox/nfe", [this](const httplib::Request &request, httplib::Response &response) {
-        const auto data = nlohmann::json::parse(request.body, nullptr, false);
-        if (!data.is_object()) {
-            response.status = 400;
-            response.set_content("a JSON object is expected\n", "text/plain");
-            return;
-        }
+    installConfiguration(routes, context, name(), [this](const nlohmann::json &data) {
         std::lock_guard lock(m_mutex);
         m_data = data;
-        response.set_content("{}", "application/json");
     });
     routes.service("GET", "/ManagerAPIWeb/nfe/conscad",
                    [this](const httplib::Request &request, httplib::Response &response) { answer(request, response); });

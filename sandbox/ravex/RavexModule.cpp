@@ -1,7 +1,5 @@
 #include "ravex/RavexModule.h"
 
-#include <fstream>
-#include <iostream>
 
 namespace sandbox {
 
@@ -53,24 +51,7 @@ bool RavexModule::authorised(const httplib::Request &request, httplib::Response 
 
 void RavexModule::install(Routes &routes, const ModuleContext &context)
 {
-    if (const auto file = context.dataFile(name()); !file.empty() && std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        const auto data = nlohmann::json::parse(in, nullptr, false);
-        if (data.is_object())
-            configure(data);
-        else
-            std::cerr << "roteirizacao-sandbox: " << file << " is not a JSON object\n";
-    }
-    routes.control("POST", "/_sandbox/ravex", [this](const httplib::Request &request, httplib::Response &response) {
-        const auto data = nlohmann::json::parse(request.body, nullptr, false);
-        if (!data.is_object()) {
-            response.status = 400;
-            response.set_content("a JSON object is expected\n", "text/plain");
-            return;
-        }
-        configure(data);
-        response.set_content("{}", "application/json");
-    });
+    installConfiguration(routes, context, name(), [this](const nlohmann::json &data) { configure(data); });
 
     routes.service("POST", "/ravex/token", [this](const httplib::Request &request, httplib::Response &response) {
         httplib::Params form;

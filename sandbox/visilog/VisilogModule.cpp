@@ -2,8 +2,6 @@
 
 #include "SoapMessage.h"
 
-#include <fstream>
-#include <iostream>
 
 namespace sandbox {
 
@@ -64,24 +62,7 @@ void VisilogModule::configure(const nlohmann::json &data)
 
 void VisilogModule::install(Routes &routes, const ModuleContext &context)
 {
-    if (const auto file = context.dataFile(name()); !file.empty() && std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        const auto data = nlohmann::json::parse(in, nullptr, false);
-        if (data.is_object())
-            configure(data);
-        else
-            std::cerr << "roteirizacao-sandbox: " << file << " is not a JSON object\n";
-    }
-    routes.control("POST", "/_sandbox/visilog", [this](const httplib::Request &request, httplib::Response &response) {
-        const auto data = nlohmann::json::parse(request.body, nullptr, false);
-        if (!data.is_object()) {
-            response.status = 400;
-            response.set_content("a JSON object is expected\n", "text/plain");
-            return;
-        }
-        configure(data);
-        response.set_content("{}", "application/json");
-    });
+    installConfiguration(routes, context, name(), [this](const nlohmann::json &data) { configure(data); });
     routes.service("GET", kEndpoint, [](const httplib::Request &request, httplib::Response &response) {
         if (request.has_param("wsdl"))
             response.set_content(kWsdl, "text/xml; charset=utf-8");
