@@ -43,6 +43,13 @@ QString ConsoleDialogs::openFileName(const ui::FileDialogRequest &request)
     return saveFileName(request);
 }
 
+void ConsoleMonitoringLog::exibirLog(const QString &texto, monitoring::LogColor cor)
+{
+    if (cor == monitoring::LogColor::Red)
+        ++m_errors;
+    printLine(stdout, texto);
+}
+
 void printFiles(const QStringList &paths)
 {
     for (const QString &path : paths)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitoring/MonitoringLog.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 
@@ -30,6 +31,17 @@ public:
     void setPosition(int) override {}
     void setLabel(const QString &) override {}
     void hideProgress() override {}
+};
+
+// The monitoring platform's log lines on standard output; a red line is an
+// error, so a run that wrote one did not finish.
+class ConsoleMonitoringLog : public monitoring::MonitoringLog {
+public:
+    void exibirLog(const QString &texto, monitoring::LogColor cor) override;
+    int errorCount() const { return m_errors; }
+
+private:
+    int m_errors = 0;
 };
 
 // Standard output: the full path of every file written, one per line.

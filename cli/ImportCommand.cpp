@@ -1,12 +1,21 @@
-// roteirizacao import: a company's route return file through its importer.
+// roteirizacao import: the routes planned on the company's routing system become
+// loads, from a return file (Roadnet, PathFind), from the Visilog web service for
+// a period, or from the trip-monitoring platform.
 #include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
 #include "Session.h"
 
+#include "export/OrderExportRun.h"
+#include "host/DatabaseRoutines.h"
+#include "monitoring/MonitoringCommands.h"
 #include "platform/db/Query.h"
+#include "platform/net/HttpClient.h"
 #include "returns/FileImportSettings.h"
 #include "returns/RouteFileImporter.h"
+#include "returns/VisilogImporter.h"
+#include "returns/VisilogRouteService.h"
+#include "screen/ListPeriod.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -14,6 +23,8 @@
 namespace rot::cli {
 
 namespace {
+enum Layout { Visilog = 2, MonitoringPlatform = 4 };
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ImportCommand", text);
@@ -27,18 +38,25 @@ void printInconsistencies(const std::vector<returns::Inconsistencia> &rows)
     }
     std::fflush(stdout);
 }
-} // namespace
 
-int importCommand(const QStringList &arguments)
+void noticeDryRun(const Arguments &args)
 {
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    QStringLiteral("Run the whole import and roll it back: nothing is written."));
-    Arguments args(arguments, {dryRun});
+    if (args.isSet(QStringLiteral("dry-run")))
+        printError(tr("Simulação: nada foi gravado no banco de dados."));
+}
+
+void requireNoFile(const Arguments &args, const QString &source)
+{
+    if (!args.positional().isEmpty())
+        throw UsageError(QStringLiteral("the routes of this company come from %1, not from a file").arg(source));
+}
+
+int importFile(Session &session, const Arguments &args)
+{
     if (args.positional().size() != 1)
         throw UsageError(QStringLiteral("import takes exactly one return file"));
-    const QString path = args.positional().constFirst();
-
-    Session session(args.conninfo(), args.company());
+    if (args.period())
+        throw UsageError(QStringLiteral("--from and --to choose the period of a web-service import, not of a file"));
     db::Query parametros(session.database(),
                          QStringLiteral("SELECT P.* FROM ORVEX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     parametros.setParam(QStringLiteral("CODIGO_EMPRESA"), session.company());
@@ -51,11 +69,67 @@ int importCommand(const QStringList &arguments)
     returns::RouteFileImporter importer(session.database(), session.dialogs(), session.progress());
     importer.setIdTipoDespesaPedagio(settings->idTipoDespesaPedagio);
     importer.setDryRun(args.isSet(QStringLiteral("dry-run")));
-    const double result = importer.processaRetorno(settings->roteirizador, path, session.company());
+    const double result = importer.processaRetorno(settings->roteirizador, args.positional().constFirst(), session.company());
     printInconsistencies(importer.inconsistencias());
-    if (args.isSet(QStringLiteral("dry-run")))
-        printError(tr("Simulação: nada foi gravado no banco de dados."));
+    noticeDryRun(args);
     return result > 0 ? Finished : result == 0 ? Inconsistencies : Stopped;
+}
+
+// The screen asks the service for the period it shows; without --from/--to
+// that is the period the screen opens with.
+int importVisilog(Session &session, const Arguments &args)
+{
+    requireNoFile(args, QStringLiteral("the Visilog web service"));
+    db::Database &db = session.database();
+    const std::optional<Period> period = args.period();
+    const ListPeriod days = period ? ListPeriod{period->from, period->to}
+                                   : ListPeriod::ordersDefault(DataHoraServidor(db).date());
+    const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+
+    net::HttpClient http;
+    returns::VisilogRouteService service(http);
+    const QString rotas = service.fetchCompanyRoutes(db, session.company(), days.from.toString(dateFormat),
+                                                     days.to.toString(dateFormat));
+    if (rotas == QLatin1String("[]")) {
+        printError(QCoreApplication::translate("TF_IntegracaoPedidosRoteirizacao",
+                                               "Não foi Encontrada rotas Ativas nesse Período!"));
+        return Finished;
+    }
+    returns::VisilogImporter importer(db, session.company(), session.dialogs(), session.progress());
+    importer.setDryRun(args.isSet(QStringLiteral("dry-run")));
+    const double result = importer.processaRetorno(rotas);
+    printInconsistencies(importer.checks().inconsistencias());
+    noticeDryRun(args);
+    return result > 0 ? Finished : result == 0 ? Inconsistencies : Stopped;
+}
+
+// "Processa Retorno" of the monitoring platform, its log lines printed.
+int importFromMonitoring(Session &session, const Arguments &args)
+{
+    requireNoFile(args, QStringLiteral("the trip-monitoring platform"));
+    if (args.isSet(QStringLiteral("dry-run")) || args.period())
+        throw UsageError(QStringLiteral("the trip-monitoring platform's routes take neither --dry-run nor a period"));
+    net::HttpClient http;
+    ConsoleMonitoringLog log;
+    monitoring::MonitoringCommands(session.database(), http, log, session.company()).btnProcessaRetornoClick();
+    return log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+}
+} // namespace
+
+int importCommand(const QStringList &arguments)
+{
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("Run the whole import and roll it back: nothing is written."));
+    const Arguments args(arguments, {dryRun, Arguments::periodFrom(), Arguments::periodTo()});
+    Session session(args.conninfo(), args.company());
+    switch (CompanyExportParameters::load(session.database(), session.company()).layout) {
+    case Visilog:
+        return importVisilog(session, args);
+    case MonitoringPlatform:
+        return importFromMonitoring(session, args);
+    default:
+        return importFile(session, args);
+    }
 }
 
 } // namespace rot::cli

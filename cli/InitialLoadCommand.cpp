@@ -7,6 +7,8 @@
 #include "export/InitialLoad.h"
 #include "export/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
+#include "monitoring/MonitoringCommands.h"
+#include "platform/net/HttpClient.h"
 #include "platform/db/Query.h"
 #include "screen/ListPeriod.h"
 #include "screen/OrderLists.h"
@@ -54,6 +56,18 @@ std::optional<QStringList> wantedKeys(const Arguments &args, const QString &opti
         throw UsageError(QStringLiteral("--%1 needs at least one value").arg(option));
     return keys;
 }
+// The trip-monitoring layout takes vehicles through its platform, one
+// "Envia Carga" per ticked vehicle, each printing its log lines.
+int sendVehiclesToMonitoring(Session &session, const db::DataSet &veiculos)
+{
+    net::HttpClient http;
+    ConsoleMonitoringLog log;
+    monitoring::MonitoringCommands commands(session.database(), http, log, session.company());
+    for (int row = 0; row < veiculos.recordCount(); ++row)
+        if (veiculos.value(row, QStringLiteral("SELECIONADO")).toInt() == 1)
+            commands.btnEnviaCargaClick(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
+    return log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+}
 } // namespace
 
 int initialLoadCommand(const QStringList &arguments)
@@ -91,13 +105,13 @@ int initialLoadCommand(const QStringList &arguments)
         }, QStringLiteral("group"));
         written = load.produtos(grupos);
     } else if (kind == QLatin1String("vehicles")) {
-        if (parameters.layout == 4)
-            throw Error(QStringLiteral("The trip-monitoring platform takes vehicles through its own screen, not as a file."));
         db::Query veiculos(db, veiculosSql());
         veiculos.setObjectName(QStringLiteral("qryVeiculos"));
         veiculos.open();
         tickRows(veiculos, wanted, [&](int row) { return veiculos.value(row, QStringLiteral("CODIGO")).toText(); },
                  QStringLiteral("vehicle"));
+        if (parameters.layout == 4)
+            return sendVehiclesToMonitoring(session, veiculos);
         written = load.veiculos(veiculos);
     } else {
         db::Query clientes(db, cargaInicialClienteSql());

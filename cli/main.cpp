@@ -24,7 +24,11 @@ const Command kCommands[] = {
      "  roteirizacao initial-load vehicles --company N (--vehicles 1,2 | --all)\n"
      "  roteirizacao initial-load clients --company N [--from dd/mm/yyyy --to dd/mm/yyyy]",
      rot::cli::initialLoadCommand},
-    {"import", "import --company N FILE [--dry-run]", rot::cli::importCommand},
+    {"import",
+     "import --company N FILE [--dry-run]              (Roadnet, PathFind)\n"
+     "  roteirizacao import --company N [--from dd/mm/yyyy --to dd/mm/yyyy] [--dry-run]   (Visilog)\n"
+     "  roteirizacao import --company N                     (trip-monitoring platform)",
+     rot::cli::importCommand},
 };
 
 void printUsage()

@@ -1,5 +1,6 @@
 // roteirizacao import: a company's return file through its importer, as a scheduler runs it.
 #include "fixtures/Application.h"
+#include "fixtures/SandboxServer.h"
 #include "fixtures/TestDatabase.h"
 #include "screen/OrderRows.h"
 
@@ -37,11 +38,16 @@ protected:
         file.open(QIODevice::WriteOnly);
         file.write(content);
         file.close();
+        return runImport(QStringList{path} + extra);
+    }
+
+    Outcome runImport(const QStringList &arguments)
+    {
         QProcess program;
         program.start(builtFile(QStringLiteral("roteirizacao")),
-                      QStringList{QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("1"), path,
+                      QStringList{QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("1"),
                                   QStringLiteral("--conninfo"), db.conninfo()}
-                          + extra);
+                          + arguments);
         EXPECT_TRUE(program.waitForFinished(60000));
         return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
                 QString::fromLocal8Bit(program.readAllStandardError())};
@@ -90,6 +96,72 @@ TEST_F(ImportCommandTest, DryRunReportsTheSameAndWritesNothing)
     EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\nSimulação: nada foi gravado no banco de dados.\n"));
     EXPECT_EQ(written(), 0);
     EXPECT_EQ(db.scalar("select count(*) from orvex_ven.romaneio"), QStringLiteral("0"));
+}
+
+// Company 1 on Visilog: the routes of the period come from the sandbox's service.
+class VisilogImportCommandTest : public ImportCommandTest {
+protected:
+    VisilogImportCommandTest()
+    {
+        db.exec("update orvex_ven.parametros set layout_exportacao_dados = 2, usuario_ws_visilog = 'visilog.boamesa',"
+                " senha_ws_visilog = 'segredo-1' where codigo_empresa = 1");
+        qputenv("ROTEIRIZACAO_VISILOG_HOST", sandbox.baseUrl().toUtf8());
+    }
+    ~VisilogImportCommandTest() override { qunsetenv("ROTEIRIZACAO_VISILOG_HOST"); }
+
+    void serve(const nlohmann::json &routes)
+    {
+        sandbox.configure("visilog", {{"user", "visilog.boamesa"}, {"password", "segredo-1"}, {"routes", routes}});
+    }
+
+    SandboxServer sandbox;
+    const QStringList period{QStringLiteral("--from"), QStringLiteral("01/03/2024"), QStringLiteral("--to"),
+                             QStringLiteral("31/03/2024")};
+};
+
+const nlohmann::json kVisilogRoute = nlohmann::json::parse(R"([{"ROT_CODROTA":"R-1","ROT_PLACA":"ABC-1234","ROT_LISTPED":[
+    {"PED_DOC":101,"PED_ROTA_SEQ":1,"PED_ROTA":11},{"PED_DOC":201,"PED_ROTA_SEQ":2,"PED_ROTA":11}]}])");
+
+TEST_F(VisilogImportCommandTest, ThePeriodsRoutesAreFetchedAndImported)
+{
+    serve(kVisilogRoute);
+    const Outcome dry = runImport(period + QStringList{QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.exitCode, 3) << dry.err.toStdString();
+    EXPECT_EQ(written(), 0);
+    EXPECT_TRUE(dry.err.endsWith(QStringLiteral("Simulação: nada foi gravado no banco de dados.\n")));
+    const QByteArray body = sandbox.requests().back().body;
+    EXPECT_TRUE(body.contains("<dateI>01/03/2024</dateI>")) << body.toStdString();
+    EXPECT_TRUE(body.contains("<dateF>31/03/2024</dateF>")) << body.toStdString();
+
+    // The valid order is kept, the other company's order listed and left out.
+    const Outcome imported = runImport(period);
+    EXPECT_EQ(imported.exitCode, 3) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
+    EXPECT_EQ(written(), 1);
+    EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido::text, ',') from orvex_ven.pedido"
+                        " where sequencial_romaneio is not null"),
+              QStringLiteral("101"));
+}
+
+TEST_F(VisilogImportCommandTest, NothingToImportAndWrongArguments)
+{
+    serve(nlohmann::json::array());
+    const Outcome empty = runImport(period);
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.err, QStringLiteral("Não foi Encontrada rotas Ativas nesse Período!\n"));
+    EXPECT_EQ(written(), 0);
+
+    const Outcome withFile = runImport({QStringLiteral("rotas.txt")});
+    EXPECT_EQ(withFile.exitCode, 2);
+    EXPECT_TRUE(withFile.err.startsWith(QStringLiteral("the routes of this company come from the Visilog web service")))
+        << withFile.err.toStdString();
+
+    // The service down: an error line, nothing written.
+    sandbox.scriptNext({{"drop", true}});
+    const Outcome down = runImport(period);
+    EXPECT_EQ(down.exitCode, 1);
+    EXPECT_FALSE(down.err.contains(QStringLiteral("segredo-1")));
+    EXPECT_EQ(written(), 0);
 }
 
 } // namespace

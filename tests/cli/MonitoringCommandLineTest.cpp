@@ -1,0 +1,87 @@
+// The trip-monitoring company's vehicle load and route import run as a scheduler
+// runs them: the platform's log lines on standard output, a red line failing the run.
+#include "monitoring/MonitoringFixture.h"
+
+#include <QProcess>
+
+namespace rot::test {
+namespace {
+
+class MonitoringCommandLineTest : public MonitoringFixture {
+protected:
+    struct Outcome {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    void SetUp() override
+    {
+        MonitoringFixture::SetUp();
+        db.exec(QStringLiteral(
+            "insert into orvex.usuario_empresa values (session_user, 1);"
+            "insert into orvex_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) values (1, 'TRUCK', 30, 12000);"
+            "insert into orvex_fro.proprietario (codigo_proprietario, descricao) values (1, 'FROTA PROPRIA');"
+            "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, codigo_proprietario, codigo_tipo,"
+            " ativo_inativo) values (1, 'ABC 1234', 1, 1, 'A'), (2, 'XYZ 9876', 1, 1, 'A')"));
+        sandbox.configure("ravex", {{"user", "integ@boamesa"}, {"password", kPassword.toStdString()}});
+    }
+
+    Outcome run(const QStringList &arguments)
+    {
+        QProcess program;
+        program.start(builtFile(QStringLiteral("roteirizacao")),
+                      arguments + QStringList{QStringLiteral("--company"), QStringLiteral("1"),
+                                              QStringLiteral("--conninfo"), db.conninfo()});
+        EXPECT_TRUE(program.waitForFinished(60000));
+        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+                QString::fromLocal8Bit(program.readAllStandardError())};
+    }
+
+    QString vehicleIds()
+    {
+        return db.scalar(QStringLiteral("select string_agg(codigo_equipamento || ':' || coalesce(id_integracao_ravex, '-'),"
+                                        " ',' order by codigo_equipamento) from orvex_fro.equipamento"));
+    }
+};
+
+TEST_F(MonitoringCommandLineTest, TickedVehiclesGoToThePlatformWithTheirLog)
+{
+    const Outcome sent = run({QStringLiteral("initial-load"), QStringLiteral("vehicles"), QStringLiteral("--vehicles"),
+                              QStringLiteral("2")});
+    EXPECT_EQ(sent.exitCode, 0) << sent.out.toStdString() << sent.err.toStdString();
+    EXPECT_TRUE(vehicleIds().startsWith(QStringLiteral("1:-,2:"))) << vehicleIds().toStdString();
+    EXPECT_FALSE(vehicleIds().endsWith(QStringLiteral(":-")));
+    EXPECT_FALSE(sent.out.isEmpty());
+    EXPECT_FALSE(sent.out.contains(kPassword));
+
+    // The platform refusing the vehicle is a red line: the run did not finish.
+    answer("/ravex/api/veiculo", 500, R"({"success":false,"message":"placa recusada"})");
+    const Outcome refused = run({QStringLiteral("initial-load"), QStringLiteral("vehicles"), QStringLiteral("--vehicles"),
+                                 QStringLiteral("1")});
+    EXPECT_EQ(refused.exitCode, 1) << refused.out.toStdString();
+    EXPECT_TRUE(vehicleIds().startsWith(QStringLiteral("1:-,"))) << vehicleIds().toStdString();
+}
+
+TEST_F(MonitoringCommandLineTest, ImportTakesThePlatformsRoutes)
+{
+    rows.pedido(101);
+    setPointer(QStringLiteral("obterRotas"), QDateTime::currentDateTime().addDays(-1));
+    sandbox.configure("ravex", {{"user", "integ@boamesa"},
+                                {"password", kPassword.toStdString()},
+                                {"routes", nlohmann::json::array({{{"id", "R7"},
+                                                                   {"veiculo", {{"Placa", "ABC-1234"}}},
+                                                                   {"distanciaAjustadaemMetros", 1500},
+                                                                   {"itens", nlohmann::json::array({{{"pedido", {{"numero", 101}, {"ordemCarregamento", 1}}}}})}}})}});
+    const Outcome imported = run({QStringLiteral("import")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.out.toStdString() << imported.err.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("select r.id_integracao_ravex || ':' || p.sequencial_pedido from orvex_ven.romaneio r"
+                                       " join orvex_ven.pedido p on p.sequencial_romaneio = r.sequencial_romaneio")),
+              QStringLiteral("R7:101"));
+
+    const Outcome withFile = run({QStringLiteral("import"), QStringLiteral("rotas.txt")});
+    EXPECT_EQ(withFile.exitCode, 2);
+}
+
+} // namespace
+} // namespace rot::test
