@@ -41,6 +41,35 @@ public:
     }
 };
 
+// Company 1 on Ravex (API 7, account "integ@boamesa" / password) with every
+// resource on the sandbox and a stored token.
+inline void configureRavexCompany(TestDatabase &db, const SandboxServer &sandbox, const QString &password)
+{
+    db.exec(QStringLiteral(
+        "update orvex_ven.parametros set layout_exportacao_dados = 4, layout_integracao = 'X', id_api_ravex = 7,"
+        " id_empresa_ravex = 55, frete_padrao = 3 where codigo_empresa = 1;"
+        "insert into orvex_mat.integracao_api (id_integracao_api, nome, usuario, senha, token)"
+        " values (7, 'RAVEX 2.0', 'integ@boamesa', '%1', 'stored-token')").arg(password));
+    const char *const resources[][2] = {
+        {"Authenticate", "/ravex/token"},
+        {"enviarGrupoReferencia", "/ravex/api/grupo-referencia"},
+        {"enviarPontoReferencia", "/ravex/api/ponto-referencia"},
+        {"enviarProdutos", "/ravex/api/produto"},
+        {"enviarPedido", "/ravex/api/pedido"},
+        {"enviarItensPedido", "/ravex/api/pedido/:id_pedido/item"},
+        {"enviarTipoVeiculo", "/ravex/api/tipo-veiculo"},
+        {"localizarTransportadora", "/ravex/api/transportadora/"},
+        {"enviarVeiculo", "/ravex/api/veiculo"},
+        {"obterRotas", "/ravex/api/roteirizacao/rotas?"},
+        {"obterItensRota", "/ravex/api/roteirizacao/rotas/:id_rota/itens"}};
+    int id = 70;
+    for (const auto &[name, path] : resources)
+        db.exec(QStringLiteral("insert into orvex_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
+                               " nome_recurso, stored_procedure) values (%1, 7, '%2', '%3')")
+                    .arg(++id)
+                    .arg(QLatin1String(name), sandbox.baseUrl() + QLatin1String(path)));
+}
+
 // Company 1 on Ravex (API 7, account "integ@boamesa" / "s3cr&t pass") with every
 // resource on the sandbox, a token still valid and a fixed workstation clock.
 class MonitoringFixture : public testing::Test, protected WithApplication {
@@ -58,29 +87,7 @@ protected:
     {
         Clock::replace([] { return kNow; });
         RegionalSettings::replace(RegionalSettings{});
-        db.exec(QStringLiteral(
-            "update orvex_ven.parametros set layout_exportacao_dados = 4, layout_integracao = 'X', id_api_ravex = 7,"
-            " id_empresa_ravex = 55, frete_padrao = 3 where codigo_empresa = 1;"
-            "insert into orvex_mat.integracao_api (id_integracao_api, nome, usuario, senha, token)"
-            " values (7, 'RAVEX 2.0', 'integ@boamesa', '%1', 'stored-token')").arg(kPassword));
-        const char *const resources[][2] = {
-            {"Authenticate", "/ravex/token"},
-            {"enviarGrupoReferencia", "/ravex/api/grupo-referencia"},
-            {"enviarPontoReferencia", "/ravex/api/ponto-referencia"},
-            {"enviarProdutos", "/ravex/api/produto"},
-            {"enviarPedido", "/ravex/api/pedido"},
-            {"enviarItensPedido", "/ravex/api/pedido/:id_pedido/item"},
-            {"enviarTipoVeiculo", "/ravex/api/tipo-veiculo"},
-            {"localizarTransportadora", "/ravex/api/transportadora/"},
-            {"enviarVeiculo", "/ravex/api/veiculo"},
-            {"obterRotas", "/ravex/api/roteirizacao/rotas?"},
-            {"obterItensRota", "/ravex/api/roteirizacao/rotas/:id_rota/itens"}};
-        int id = 70;
-        for (const auto &[name, path] : resources)
-            db.exec(QStringLiteral("insert into orvex_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
-                                   " nome_recurso, stored_procedure) values (%1, 7, '%2', '%3')")
-                        .arg(++id)
-                        .arg(QLatin1String(name), sandbox.baseUrl() + QLatin1String(path)));
+        configureRavexCompany(db, sandbox, kPassword);
         setPointer(QStringLiteral("Authenticate"), kNow.addSecs(-60 * 60));
     }
     void TearDown() override { Clock::replace({}); }
