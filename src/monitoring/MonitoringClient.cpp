@@ -3,6 +3,7 @@
 #include "host/DatabaseRoutines.h"
 #include "monitoring/JsonSearch.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
@@ -44,6 +45,15 @@ void MonitoringClient::show()
     const int id = m_parameters.apiId(provider());
     if (id >= 0)
         m_state.vIdApi = id;
+    if (provider() == QLatin1Char('T')) {
+        m_trafegusApp = Settings::value(QStringLiteral("TRAFEGUS_APP")).trimmed();
+        if (m_trafegusApp.isEmpty()) {
+            db::Query config(m_db, QStringLiteral("SELECT TRIM(CODIGO_APP_TRAFEGUS) FROM ORVEX.CONFIG_ORVEX"));
+            config.open();
+            if (config.recordCount() > 0)
+                m_trafegusApp = config.value(0, 0).toText();
+        }
+    }
 }
 
 void MonitoringClient::addSecret(const QString &secret)
@@ -292,6 +302,8 @@ Answer MonitoringClient::send(const QByteArray &method, const QString &url, cons
         request.bearer(m_state.accessToken);
     else if (m_auth == Auth::Basic)
         request.basicAuth(m_basicUser, m_basicPassword);
+    if (provider() == QLatin1Char('T'))
+        request.header("X-App-Trafegus", m_trafegusApp.toUtf8());
     const net::HttpResponse response = m_http.send(request);
     m_lastStatus = response.status;
     m_lastResponse = response.text();

@@ -68,6 +68,9 @@ public:
     CommandState &state() { return m_state; }
     const MonitoringParameters &parameters() const { return m_parameters; }
     QChar provider() const { return m_parameters.provider(); }
+    // The installation's Trafegus application code, sent as X-App-Trafegus on every
+    // Trafegus request: the setting TRAFEGUS_APP, else orvex.config_orvex.codigo_app_trafegus.
+    const QString &trafegusAppCode() const { return m_trafegusApp; }
 
     // Reads the monitoring parameters and picks the provider's API (the screen's show).
     void show();
@@ -125,6 +128,7 @@ private:
     QString m_basicUser;
     QString m_basicPassword;
     QStringList m_secrets;
+    QString m_trafegusApp;
 };
 
 } // namespace rot::monitoring

@@ -2,6 +2,7 @@
 
 #include "monitoring/RavexOrders.h"
 #include "monitoring/RavexRoutes.h"
+#include "monitoring/TripOperations.h"
 
 namespace rot::monitoring {
 
@@ -27,6 +28,31 @@ void MonitoringCommands::btnEnviaCargaClick(double codigoEquipamento)
 void MonitoringCommands::btnProcessaRetornoClick()
 {
     m_client.runCommand(QStringLiteral("Processa Retorno"), [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
+}
+
+void MonitoringCommands::btnEnviaClick(double sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+    m_client.runCommand(QStringLiteral("Envia"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoEnvia(); });
+}
+
+void MonitoringCommands::btnCorrigeClick(double sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+    m_client.runCommand(QStringLiteral("Resolve"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoResolve(); });
+}
+
+void MonitoringCommands::btnCancelaClick(double sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+    m_client.runCommand(QStringLiteral("Cancela"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoCancela(); });
+}
+
+void MonitoringCommands::btnCancelaRotaClick(double sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+    m_client.runCommand(QStringLiteral("Cancela Rota"),
+                        [&] { TripOperations(m_client, sequencialRomaneio).operacaoRoteirizadorCancelaRotas(); });
 }
 
 } // namespace rot::monitoring

@@ -16,6 +16,12 @@ public:
     void btnEnviaCargaClick(double codigoEquipamento);
     void btnProcessaRetornoClick();
 
+    // Trip mode, on load sequencialRomaneio: "Envia", "Resolve", "Cancela", "Cancelar Rotas".
+    void btnEnviaClick(double sequencialRomaneio);
+    void btnCorrigeClick(double sequencialRomaneio);
+    void btnCancelaClick(double sequencialRomaneio);
+    void btnCancelaRotaClick(double sequencialRomaneio);
+
 private:
     MonitoringClient m_client;
 };

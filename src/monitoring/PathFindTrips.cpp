@@ -1,0 +1,188 @@
+#include "monitoring/PathFindTrips.h"
+
+#include "monitoring/TripQueries.h"
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+
+namespace rot::monitoring {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PathFindTrips", text);
+}
+
+const QString kVerique = QStringLiteral(", verique no console de integração");
+
+QString topLevel(const Answer &answer, const char *name)
+{
+    const net::Json *value = net::findMember(answer.json, name);
+    return value ? net::textOf(*value) : QString();
+}
+
+} // namespace
+
+PathFindTrips::PathFindTrips(MonitoringClient &client, double sequencialRomaneio)
+    : m_client(client), m_romaneio(sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+}
+
+QString PathFindTrips::load() const
+{
+    return db::Value(m_romaneio).toText();
+}
+
+QString PathFindTrips::routeUrl(const QString &recurso) const
+{
+    const auto romaneio = TripQueries::romaneio(m_client.database(), m_client.state().vCodigoEmpresa, m_romaneio);
+    const QString id = romaneio->eof() ? QString() : romaneio->field(QStringLiteral("ROTA_MONITORAMENTO_ID")).toText();
+    return QString(recurso).replace(QStringLiteral(":idRoute"), id);
+}
+
+void PathFindTrips::operacaoEnvia()
+{
+    m_client.exibirLog(tr("Integração Monitoramento de Viagens.."), LogColor::Black);
+    if (confirmarCarregamento(QStringLiteral("confirmarCarregamento")))
+        liberarViagem(QStringLiteral("consultarliberacaoViagem"));
+}
+
+void PathFindTrips::operacaoResolve(int status)
+{
+    if (status == 1) {
+        if (!liberarViagem(QStringLiteral("liberarViagem")))
+            return;
+    } else if (status == 2) {
+        consultarLiberacaoViagem(QStringLiteral("consultaliberacaoViagem"));
+    }
+}
+
+void PathFindTrips::operacaoCancela()
+{
+    reverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"));
+}
+
+bool PathFindTrips::confirmarCarregamento(const QString &resource)
+{
+    const auto row = m_client.openResource(resource, tr("Enviando Carregamento dos Pedidos"));
+    if (!row)
+        throw CommandStop(QString());
+    const auto pois = TripQueries::rotaMonitoramentoPoi(m_client.database(), m_client.state().vCodigoEmpresa, m_romaneio);
+    net::Json route = net::Json::object();
+    route["idRoute"] = pois->eof() ? std::string() : pois->field(QStringLiteral("ROTA_MONITORAMENTO_ID")).toText().toStdString();
+    net::Json list = net::Json::array();
+    for (int i = 0; i < pois->recordCount(); ++i)
+        list.push_back(pois->value(i, QStringLiteral("ROTA_MONITORAMENTO_POI")).toText().toStdString());
+    route["pois"] = std::move(list);
+    const QString body = net::toText(net::Json::array({std::move(route)}));
+    const QString opening = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - ");
+    const QString pending = QStringLiteral("Confirmação de Careregamento Pendente");
+    Answer answer;
+    try {
+        answer = m_client.send("POST", row->recurso, body);
+    } catch (const std::exception &error) {
+        m_client.failure(pending, body, opening, kVerique, &error);
+        throw CommandStop(m_client.lastResponse());
+    }
+    if (answer.status != 200) {
+        m_client.failure(pending, body, opening, kVerique);
+        throw CommandStop(m_client.lastResponse());
+    }
+    m_client.state().vStatusCode = answer.status;
+    TripQueries::setStatus(m_client.database(), m_romaneio, 1);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Careregamento Concluído"), answer.text, body,
+                                 load(), answer.status, m_client.state().vIdApi);
+    m_client.exibirLog(tr("Carregamento de Pedidos confirmado"), LogColor::Green);
+    return true;
+}
+
+bool PathFindTrips::liberarViagem(const QString &resource)
+{
+    const auto row = m_client.openResource(resource, tr("Enviando Liberação de Viagem"));
+    if (!row)
+        throw CommandStop(QString());
+    const QString url = routeUrl(row->recurso);
+    const QString body = QStringLiteral("{}");
+    const QString logged = QStringLiteral("Apenas url: ") + url;
+    const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
+    const QString pending = QStringLiteral("Liberação de Viagem Pendente");
+    Answer answer;
+    try {
+        answer = m_client.send("POST", url, body);
+    } catch (const std::exception &error) {
+        m_client.failure(pending, logged, opening, {}, &error);
+        throw CommandStop(m_client.lastResponse());
+    }
+    if (answer.status != 202) {
+        m_client.failure(pending, logged, opening, {});
+        throw CommandStop(m_client.lastResponse());
+    }
+    m_client.state().vStatusCode = answer.status;
+    TripQueries::setStatus(m_client.database(), m_romaneio, 2);
+    m_client.exibirLog(tr("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
+                          "Liberada pelo sistema de monitoramento"),
+                       LogColor::Highlight);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Liberação de Viagem Concluído"), answer.text, url, load(),
+                                 answer.status, m_client.state().vIdApi);
+    return true;
+}
+
+bool PathFindTrips::consultarLiberacaoViagem(const QString &resource)
+{
+    const auto row = m_client.openResource(resource, tr("Consultando Liberação de Viagem"));
+    if (!row)
+        throw CommandStop(QString());
+    const QString url = routeUrl(row->recurso);
+    const QString body = QStringLiteral("{}");
+    const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
+    Answer answer;
+    try {
+        answer = m_client.send("GET", url, body);
+    } catch (const std::exception &error) {
+        m_client.failure(QStringLiteral("Processo de Liberação de Viagem Pendente"), QStringLiteral("Apenas url: ") + url,
+                         opening, {}, &error);
+        throw CommandStop(m_client.lastResponse());
+    }
+    if (topLevel(answer, "status") != QLatin1String("DONE")) {
+        m_client.exibirLog(tr("Processo de Liberação Viagem pendente no Pathfind"), LogColor::Highlight);
+        return true;
+    }
+    m_client.state().vStatusCode = answer.status;
+    TripQueries::setStatus(m_client.database(), m_romaneio, 3);
+    m_client.exibirLog(tr("Processo de Liberação de Viagem Concluído"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Processo de Liberação de Viagem Concluído"), answer.text, url,
+                                 load(), answer.status, m_client.state().vIdApi);
+    return true;
+}
+
+bool PathFindTrips::reverterLiberacaoViagem(const QString &resource)
+{
+    const auto row = m_client.openResource(resource, tr("Cancelando Liberação de Viagem"));
+    if (!row)
+        throw CommandStop(QString());
+    const QString url = routeUrl(row->recurso);
+    const QString body = QStringLiteral("{}");
+    Answer answer;
+    try {
+        answer = m_client.send("POST", url, body);
+    } catch (const std::exception &error) {
+        m_client.failure(QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),
+                         QStringLiteral("Apenas url: ") + url,
+                         tr("Atenção! Falha no Cancelamento da Liberação da Viagem - "), {}, &error);
+        return false;
+    }
+    if (topLevel(answer, "status") != QLatin1String("REVERTED")) {
+        m_client.exibirLog(QStringLiteral("statuscode: %1 error: %2").arg(answer.status).arg(answer.text), LogColor::Red);
+        return true;
+    }
+    m_client.state().vStatusCode = answer.status;
+    TripQueries::setStatus(m_client.database(), m_romaneio, 0);
+    m_client.exibirLog(tr("Liberação de Viagem Cancelada"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"),
+                                 answer.text, url, load(), answer.status, m_client.state().vIdApi);
+    return true;
+}
+
+} // namespace rot::monitoring

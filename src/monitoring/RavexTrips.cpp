@@ -1,0 +1,615 @@
+#include "monitoring/RavexTrips.h"
+
+#include "host/DatabaseRoutines.h"
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+
+namespace rot::monitoring {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RavexTrips", text);
+}
+
+const QString kVerique = QStringLiteral(", verique no console de integração");
+const QString kVerifique = QStringLiteral(", verifique no console de integração");
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString field(const db::DataSet &set, const char *name)
+{
+    return set.eof() ? QString() : MonitoringClient::text(set.field(QString::fromLatin1(name)));
+}
+
+QString dotted(const db::DataSet &set, const char *name)
+{
+    return set.eof() ? QString() : MonitoringClient::dotted(set.field(QString::fromLatin1(name)));
+}
+
+// The platform's answer, or nothing when the call raised (the error kept).
+struct Sent {
+    std::optional<Answer> answer;
+    QString error;
+    const Error *raised() const { return m_error ? &*m_error : nullptr; }
+    std::optional<Error> m_error;
+};
+
+Sent sendCaught(MonitoringClient &client, const QByteArray &method, const QString &url, const QString &body)
+{
+    Sent sent;
+    try {
+        sent.answer = client.send(method, url, body);
+    } catch (const Error &error) {
+        sent.error = error.message();
+        sent.m_error.emplace(sent.error);
+    } catch (const std::exception &error) {
+        sent.error = QString::fromUtf8(error.what());
+        sent.m_error.emplace(sent.error);
+    }
+    return sent;
+}
+
+// The calls whose errors reach the button handler: the failure carries the
+// status received (0 when the client raised before reading one).
+Answer sendRaising(MonitoringClient &client, const QByteArray &method, const QString &url, const QString &body)
+{
+    try {
+        return client.send(method, url, body);
+    } catch (...) {
+        client.state().vStatusCode = client.lastStatus();
+        throw;
+    }
+}
+
+void clear(db::Database &db, const QString &sql, const db::Value &key)
+{
+    db::Query query(db, sql);
+    query.setParam(QStringLiteral("chave"), key);
+    query.exec();
+}
+
+void update(db::Database &db, const QString &sql, const db::Value &id, const db::Value &key)
+{
+    db::Query query(db, sql);
+    query.setParam(QStringLiteral("id"), id);
+    query.setParam(QStringLiteral("chave"), key);
+    query.exec();
+}
+
+} // namespace
+
+RavexTrips::RavexTrips(MonitoringClient &client, double sequencialRomaneio)
+    : m_client(client), m_romaneio(sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+}
+
+RavexTrips::~RavexTrips() = default;
+
+void RavexTrips::openViagemFaturada()
+{
+    db::Database &db = m_client.database();
+    m_viagem = std::make_unique<db::Query>(db, QStringLiteral(
+        "SELECT R.SEQUENCIAL_ROMANEIO IDENTIFICADOR, 0 TEMPERATURAMINIMA, 0 TEMPERATURAMAXIMA, 'DIS' TIPO,"
+        " N.PESOBRUTOTOTAL, N.PESOLIQUIDOTOTAL, N.VALOR, N.QUANTIDADECAIXAS, R.KM_FINAL KMESTIMADO,"
+        " 0 DIVISAOEMPRESARIAL, 0 ORIGEMID, 0 DESTINOID, 0 TABELAFRETEID, 0 MOTORISTAID,"
+        " CAST(:id_embarcador_ravex AS VARCHAR) ID_EMBARCADOR_RAVEX, CAST(:id_empresa_ravex AS VARCHAR) UNIDADEID,"
+        " PRO.ID_INTEGRACAO_RAVEX COOPERATIVAID, PRO.ID_INTEGRACAO_RAVEX TRANSPORTADORAID,"
+        " E.ID_INTEGRACAO_RAVEX VEICULOID, 0 VIAGEMPLANEJADAID, 0 PROJETOID,"
+        " COALESCE(R.ID_VIAGEM_MONITORAMENTO, '0') ID_MONITORAMENTO"
+        " FROM ORVEX_VEN.ROMANEIO R"
+        " LEFT JOIN ORVEX_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
+        " LEFT JOIN ORVEX_FRO.PROPRIETARIO PRO ON PRO.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO"
+        " CROSS JOIN LATERAL (SELECT SUM(NS.PESO_BRUTO) PESOBRUTOTOTAL, SUM(NS.PESO_LIQUIDO) PESOLIQUIDOTOTAL,"
+        "   SUM(NS.VALOR_TOTAL) VALOR, SUM(NS.QUANTIDADE_VOLUMES) QUANTIDADECAIXAS FROM ORVEX_MAT.NOTA_SAIDA NS"
+        "   WHERE NS.SEQUENCIAL_PEDIDO IN (SELECT P.SEQUENCIAL_PEDIDO FROM ORVEX_VEN.PEDIDO P"
+        "                                   WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)) N"
+        " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"
+        "   AND R.CODIGO_EMPRESA = CASE WHEN CAST(:codigo_empresa AS NUMERIC) = 0 THEN R.CODIGO_EMPRESA"
+        "                               ELSE CAST(:codigo_empresa AS NUMERIC) END"
+        "   AND COALESCE(R.TRANSBORDO_CARGA, 0) = 0 AND COALESCE(R.SITUACAO, ' ') <> 'c'"
+        "   AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.PEDIDO P"
+        "                     JOIN ORVEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+        "                     JOIN ORVEX_MAT.NOTA_DEVOLUCAO D ON D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+        "                    WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"));
+    m_viagem->setParam(QStringLiteral("id_embarcador_ravex"), m_client.parameters().idEmbarcadorRavex);
+    m_viagem->setParam(QStringLiteral("id_empresa_ravex"), m_client.parameters().idEmpresaRavex);
+    m_viagem->setParam(QStringLiteral("sequencial_romaneio"), m_romaneio);
+    m_viagem->setParam(QStringLiteral("codigo_empresa"), m_client.state().vCodigoEmpresa);
+    m_viagem->open();
+    m_viagem->first();
+}
+
+void RavexTrips::openQuerys()
+{
+    openViagemFaturada();
+    db::Database &db = m_client.database();
+    const QString empresa = QStringLiteral(
+        " AND R.CODIGO_EMPRESA = CASE WHEN CAST(:codigo_empresa AS NUMERIC) = 0 THEN R.CODIGO_EMPRESA"
+        " ELSE CAST(:codigo_empresa AS NUMERIC) END AND COALESCE(R.SITUACAO, ' ') <> 'C'");
+    m_entregas = std::make_unique<db::Query>(db, QStringLiteral(
+        "SELECT ROW_NUMBER() OVER (ORDER BY P.ORDEM_CARREGAMENTO DESC NULLS LAST, P.SEQUENCIAL_PEDIDO) SEQUENCIA,"
+        " 1 QUANTIDADEESTIMADANOTASFISCAIS,"
+        " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.LATITUDE ELSE C.LATITUDE END LATITUDE,"
+        " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.LONGITUDE ELSE C.LONGITUDE END LONGITUDE,"
+        " (SELECT SUM(NS.PESO_BRUTO) FROM ORVEX_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO_BRUTO,"
+        " (SELECT SUM(NS.PESO_LIQUIDO) FROM ORVEX_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO_LIQUIDO,"
+        " 0 CUBAGEM, T.DESCRICAO TIPOCLIENTE,"
+        " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.CIDADE || '/' || L.UF ELSE C.CIDADE || '/' || C.UF END CIDADE,"
+        " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.BAIRRO ELSE C.BAIRRO END BAIRRO,"
+        " C.ID_INTEGRACAO_RAVEX PONTOREFERENCIAID, P.SEQUENCIAL_PEDIDO, P.ID_ENTREGA_MONITORAMENTO"
+        " FROM ORVEX_VEN.ROMANEIO R"
+        " JOIN ORVEX_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+        " JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
+        " LEFT JOIN ORVEX_FIN.TIPO_CLIENTE T ON T.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE"
+        " LEFT JOIN ORVEX_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
+        " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio") + empresa
+        + QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO DESC NULLS LAST, P.SEQUENCIAL_PEDIDO"));
+    m_notas = std::make_unique<db::Query>(db, QStringLiteral(
+        "SELECT 1 SEQUENCIA, 'E' TIPOOCORRENCIA, NF.NUMERO, NF.SERIE, NS.PESO_BRUTO PESOBRUTO, NS.PESO_LIQUIDO PESOLIQUIDO,"
+        " NS.VALOR_TOTAL VALOR, NS.QUANTIDADE_VOLUMES QUANTIDADECAIXAS, NS.QUANTIDADE_VOLUMES QUANTIDADEESTIMADAITENS,"
+        " CT.NUMERO NUMEROCTE, CT.DATA_EMISSAO DATAEMISSAOCTE, COALESCE(CT.VALOR_TOTAL, 0) VALORCTE,"
+        " CAST(:id_embarcador_ravex AS VARCHAR) REMETENDEID, R.ID_VIAGEM_MONITORAMENTO, NS.SEQUENCIAL_NOTA_SAIDA,"
+        " P.ID_ENTREGA_MONITORAMENTO NUMEROPEDIDO, NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA, NF.ID_NOTA_FISCAL"
+        " FROM ORVEX_VEN.ROMANEIO R"
+        " JOIN ORVEX_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+        " JOIN ORVEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+        " JOIN ORVEX_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NF.SITUACAO = 'A'"
+        " LEFT JOIN LATERAL (SELECT C.NUMERO, C.DATA_EMISSAO, C.VALOR_TOTAL FROM ORVEX_FIS.CTE_VIAGEM_PEDIDO VP"
+        "   JOIN ORVEX_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM"
+        "   JOIN ORVEX_FIS.CTE C ON C.ID_CTE = V.ID_CTE AND C.SITUACAO = 'A'"
+        "   WHERE VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA ORDER BY C.ID_CTE DESC LIMIT 1) CT ON TRUE"
+        " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio") + empresa
+        + QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO DESC NULLS LAST, P.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA,"
+                         " NF.ID_NOTA_FISCAL"));
+    m_notas->setParam(QStringLiteral("id_embarcador_ravex"), m_client.parameters().idEmbarcadorRavex);
+    for (db::Query *query : {m_entregas.get(), m_notas.get()}) {
+        query->setParam(QStringLiteral("sequencial_romaneio"), m_romaneio);
+        query->setParam(QStringLiteral("codigo_empresa"), m_client.state().vCodigoEmpresa);
+        query->open();
+        query->first();
+    }
+}
+
+void RavexTrips::openItens()
+{
+    m_itens = std::make_unique<db::Query>(m_client.database(), QStringLiteral(
+        "SELECT ROW_NUMBER() OVER (ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA) SEQUENCIA,"
+        " I.CODIGO_PRODUTO REFERENCIAITEM, I.DESCRICAO DESCRICAOITEM, I.UNIDADE_MEDIDA UNIDADE,"
+        " I.VALOR_UNITARIO VALORUNITARIO, I.QUANTIDADE_VOLUMES QUANTIDADE,"
+        " CASE WHEN I.UNIDADE_MEDIDA = 'KG' THEN I.QUANTIDADE_VOLUMES ELSE I.QUANTIDADE_VOLUMES * PR.PESO_BRUTO END PESOBRUTO,"
+        " CASE WHEN I.UNIDADE_MEDIDA = 'KG' THEN I.QUANTIDADE_VOLUMES ELSE I.QUANTIDADE_VOLUMES * PR.PESO_BRUTO END PESOLIQUIDO,"
+        " ROW_NUMBER() OVER (ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA) PRIORIDADE,"
+        " I.ID_ITEM_NOTA, I.ID_INTEGRACAO_MONITORAMENTO, I.ID_NOTA_FISCAL, PR.ID_INTEGRACAO_RAVEX PRODUTOID"
+        " FROM ORVEX_NFE.ITEM_NOTA I"
+        " JOIN ORVEX_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"
+        " JOIN ORVEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA"
+        " JOIN ORVEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+        " JOIN ORVEX_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+        " JOIN ORVEX_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
+        " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"
+        "   AND R.CODIGO_EMPRESA = CASE WHEN CAST(:codigo_empresa AS NUMERIC) = 0 THEN R.CODIGO_EMPRESA"
+        "                               ELSE CAST(:codigo_empresa AS NUMERIC) END"
+        "   AND COALESCE(R.SITUACAO, ' ') <> 'c'"
+        " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA"));
+    m_itens->setParam(QStringLiteral("id_nota_fiscal"), m_sequencialNota);
+    m_itens->setParam(QStringLiteral("sequencial_romaneio"), m_romaneio);
+    m_itens->setParam(QStringLiteral("codigo_empresa"), m_client.state().vCodigoEmpresa);
+    m_itens->open();
+    m_itens->first();
+}
+
+int RavexTrips::invoiceRow() const
+{
+    const int column = m_notas->requireField(QStringLiteral("ID_NOTA_FISCAL"));
+    for (int row = 0; row < m_notas->recordCount(); ++row)
+        if (m_notas->value(row, column).toDouble() == m_sequencialNota)
+            return row;
+    return m_notas->recNo();
+}
+
+QString RavexTrips::invoiceField(const char *name) const
+{
+    const int row = invoiceRow();
+    if (row < 0 || row >= m_notas->recordCount())
+        return {};
+    return m_notas->value(row, QString::fromLatin1(name)).toText();
+}
+
+// ---------------------------------------------------------------- Envia
+
+void RavexTrips::operacaoEnvia()
+{
+    CommandState &state = m_client.state();
+    openViagemFaturada();
+    if (!localizarViagemFaturadaIdentificador())
+        return;
+    if (field(*m_viagem, "ID_MONITORAMENTO") == QLatin1String("0")) {
+        if (!enviarViagemFaturada())
+            return;
+    } else {
+        m_client.exibirLog(tr("Viagem já está integrado com Ravex"), LogColor::Highlight);
+    }
+    if (state.vErro)
+        return;
+    openQuerys();
+
+    for (m_entregas->first(); !m_entregas->eof(); m_entregas->next()) {
+        m_sequencialPedido = m_entregas->field(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+        const QString pedido = field(*m_entregas, "SEQUENCIAL_PEDIDO");
+        m_client.exibirLog(tr("Localizando Entrega: ") + pedido, LogColor::Black);
+        if (!localizarEntrega())
+            return;
+        m_client.exibirLog(tr("Enviando Entrega"), LogColor::Black);
+        if (!m_entregas->field(QStringLiteral("ID_ENTREGA_MONITORAMENTO")).toText().isEmpty() || state.vErro) {
+            m_client.exibirLog(m_sequencialPedido == 0
+                                   ? tr("Entrega já está integrado com Ravex")
+                                   : tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),
+                               LogColor::Highlight);
+        } else {
+            m_client.exibirLog(tr("Entrega do pedido: ") + pedido, LogColor::Black);
+            if (!enviarEntrega())
+                return;
+        }
+    }
+
+    if (state.vErro)
+        return;
+    openQuerys();
+    m_client.exibirLog(tr("Enviando Notas Fiscais"), LogColor::Black);
+    // enviarNotasFiscais reopens the list, which then stands on its first row:
+    // the loop goes on from the second row, meeting the invoices already handled.
+    for (m_notas->first(); !m_notas->eof(); m_notas->next()) {
+        const QString documento = tr("Nota Fiscal Documento: ") + field(*m_notas, "NUMERO") + tr(" Série: ")
+                                  + field(*m_notas, "SERIE");
+        m_sequencialNota = m_notas->field(QStringLiteral("ID_NOTA_FISCAL")).toDouble();
+        if (!m_notas->field(QStringLiteral("ID_MONITORAMENTO_NOTA")).toText().isEmpty()) {
+            m_client.exibirLog(documento + tr(" já está integrado com Ravex"), LogColor::Highlight);
+            openItens();
+            m_client.exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), LogColor::Black);
+            if (!itemLoop())
+                return;
+        } else {
+            m_client.exibirLog(documento, LogColor::Black);
+            if (!enviarNotasFiscais())
+                return;
+        }
+    }
+    m_client.exibirLog(tr("Notas Fiscal Concluída"), LogColor::Green);
+}
+
+bool RavexTrips::itemLoop()
+{
+    for (m_itens->first(); !m_itens->eof(); m_itens->next()) {
+        const QString item = field(*m_itens, "ID_ITEM_NOTA");
+        if (m_itens->field(QStringLiteral("ID_INTEGRACAO_MONITORAMENTO")).toText().isEmpty()) {
+            m_sequencialItemNota = m_itens->field(QStringLiteral("ID_ITEM_NOTA")).toDouble();
+            m_client.exibirLog(tr("Item Nota Fiscal: ") + item, LogColor::Black);
+            if (!enviarItensNotasFiscais())
+                return false;
+        } else {
+            m_client.exibirLog(tr("Item Nota Fiscal: ") + item + tr(" já está integrado com Ravex"), LogColor::Highlight);
+        }
+    }
+    return true;
+}
+
+bool RavexTrips::localizarViagemFaturadaIdentificador()
+{
+    const QString resource = QStringLiteral("localizarViagemFaturadaIdentificador");
+    const QString body = QStringLiteral("{}");
+    const auto row = m_client.openResource(resource, tr("Localizando Viagem Faturada"));
+    if (!row)
+        return false; // flag style: vErro is set
+    const Sent sent = sendCaught(m_client, "GET", row->recurso + field(*m_viagem, "IDENTIFICADOR"), body);
+    if (!sent.answer) {
+        m_client.failure(QStringLiteral("Localiza Viagem Faturada Pendente"), body,
+                         tr("Atenção! Falha no Localiza Viagem Faturada - "), kVerifique, sent.raised());
+        m_client.state().vErro = true;
+        return false;
+    }
+    if (!sent.answer->succeeded()) {
+        m_client.exibirLog(tr("Viagem Faturada não encontrada"), LogColor::Highlight);
+        return true;
+    }
+    m_client.state().vStatusCode = sent.answer->status;
+    m_client.exibirLog(tr("Viagem Faturada encontrada"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Localiza Viagem Faturada"), sent.answer->text, body,
+                                 db::Value(m_romaneio).toText(), sent.answer->status, m_client.state().vIdApi);
+    return true;
+}
+
+bool RavexTrips::enviarViagemFaturada()
+{
+    const QString resource = QStringLiteral("enviarViagemFaturada");
+    const db::DataSet &v = *m_viagem;
+    const QDateTime agora = DataHoraServidor(m_client.database());
+    net::Json json = net::Json::object();
+    json["identificador"] = str(field(v, "IDENTIFICADOR"));
+    json["estimativaInicio"] = str(MonitoringClient::isoMoment(agora));
+    json["estimativaFim"] = str(MonitoringClient::isoMoment(agora.addDays(1)));
+    json["temperaturaMinima"] = str(field(v, "TEMPERATURAMINIMA"));
+    json["temperaturaMaxima"] = str(field(v, "TEMPERATURAMAXIMA"));
+    json["produto"] = "";
+    json["observacoes"] = "";
+    json["tipo"] = str(field(v, "TIPO"));
+    json["pesoBrutoTotal"] = str(dotted(v, "PESOBRUTOTOTAL"));
+    json["pesoLiquidoTotal"] = str(dotted(v, "PESOLIQUIDOTOTAL"));
+    json["valor"] = str(dotted(v, "VALOR"));
+    json["numeroOrdemCarregamento"] = "";
+    json["kmEstimado"] = str(field(v, "KMESTIMADO"));
+    json["quantidadeCaixas"] = str(field(v, "QUANTIDADECAIXAS"));
+    json["possuiOrdemEspecial"] = false;
+    json["divisaoEmpresarial"] = str(field(v, "DIVISAOEMPRESARIAL"));
+    json["computarIndicador"] = true;
+    json["origemId"] = str(field(v, "ORIGEMID"));
+    json["destinoId"] = str(field(v, "DESTINOID"));
+    json["tabelaFreteId"] = str(field(v, "TABELAFRETEID"));
+    json["motoristaId"] = str(field(v, "MOTORISTAID"));
+    json["embarcadorId"] = str(field(v, "ID_EMBARCADOR_RAVEX"));
+    json["unidadeId"] = str(field(v, "UNIDADEID"));
+    json["cooperativaId"] = str(field(v, "COOPERATIVAID"));
+    json["transportadoraId"] = str(field(v, "TRANSPORTADORAID"));
+    json["veiculoId"] = str(field(v, "VEICULOID"));
+    json["viagemPlanejadaId"] = str(field(v, "VIAGEMPLANEJADAID"));
+    json["projetoId"] = str(field(v, "PROJETOID"));
+    const QString body = net::toText(json);
+
+    const auto row = m_client.openResource(resource, tr("Enviando Viagem Faturada"));
+    if (!row)
+        return false;
+    const Sent sent = sendCaught(m_client, "POST", row->recurso, body);
+    if (!sent.answer) {
+        m_client.failure(QStringLiteral("Envio de Viagem Faturada Pendente"), body,
+                         tr("Atenção! Falha no Envio de Viagem Faturada - "), kVerique, sent.raised());
+        m_client.state().vErro = true;
+        return false;
+    }
+    if (!sent.answer->succeeded()) {
+        m_client.exibirLog(sent.answer->text, LogColor::Red);
+        m_client.state().vErro = true;
+        return true;
+    }
+    m_client.state().vStatusCode = sent.answer->status;
+    update(m_client.database(), QStringLiteral(
+        "UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :id WHERE SEQUENCIAL_ROMANEIO = :chave"),
+           sent.answer->member(QStringLiteral("data")), m_romaneio);
+    m_client.exibirLog(tr("Viagem Faturada enviada com sucesso"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Envio de Viagem Faturada Concluído"),
+                                 sent.answer->text, body, QString(), sent.answer->status, m_client.state().vIdApi);
+    return true;
+}
+
+bool RavexTrips::localizarEntrega()
+{
+    const QString resource = QStringLiteral("localizarEntrega");
+    const QString body = QStringLiteral("{}");
+    const auto row = m_client.openResource(resource);
+    if (!row)
+        throw CommandStop(QString());
+    const QString url = QString(row->recurso)
+                            .replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"))
+                            .replace(QStringLiteral(":id_integracao_ravex_pedido"), field(*m_entregas, "PONTOREFERENCIAID"));
+    m_client.state().vJsonEnvio = body;
+    const Answer answer = sendRaising(m_client, "GET", url, body);
+    if (!answer.succeeded()) {
+        m_client.exibirLog(tr("Entrega não encontrada"), LogColor::Highlight);
+        return true;
+    }
+    m_client.state().vStatusCode = answer.status;
+    m_client.exibirLog(tr("Entrega encontrada"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Localiza Entrega"), answer.text, body,
+                                 db::Value(m_romaneio).toText(), answer.status, m_client.state().vIdApi);
+    return true;
+}
+
+bool RavexTrips::enviarEntrega()
+{
+    const QString resource = QStringLiteral("enviarEntregas");
+    const db::DataSet &e = *m_entregas;
+    net::Json json = net::Json::object();
+    json["sequencia"] = str(field(e, "SEQUENCIA"));
+    json["quantidadeEstimadaNotasFiscais"] = str(field(e, "QUANTIDADEESTIMADANOTASFISCAIS"));
+    json["latitude"] = str(field(e, "LATITUDE"));
+    json["longitude"] = str(field(e, "LONGITUDE"));
+    json["dataEstimadaInicioEntrega"] = nullptr;
+    json["dataEstimadaFimEntrega"] = nullptr;
+    json["pesoBruto"] = str(dotted(e, "PESO_BRUTO"));
+    json["pesoLiquido"] = str(dotted(e, "PESO_LIQUIDO"));
+    json["cubagem"] = 0;
+    json["tipoCliente"] = str(field(e, "TIPOCLIENTE"));
+    json["cidade"] = str(field(e, "CIDADE"));
+    json["bairro"] = str(field(e, "BAIRRO"));
+    json["pontoReferenciaId"] = str(field(e, "PONTOREFERENCIAID"));
+    json["agendamentoDataHora"] = nullptr;
+    const QString body = net::toText(json);
+
+    const auto row = m_client.openResource(resource);
+    if (!row)
+        return false;
+    const QString url =
+        QString(row->recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
+    const Sent sent = sendCaught(m_client, "POST", url, body);
+    if (!sent.answer) {
+        m_client.failure(QStringLiteral("Envio de Entrega Pendente"), body, tr("Atenção! Falha no Envio de Entrega - "),
+                         kVerique, sent.raised());
+        m_client.state().vErro = true;
+        return false;
+    }
+    if (!sent.answer->succeeded()) {
+        m_client.exibirLog(sent.answer->text, LogColor::Red);
+        m_client.state().vErro = true;
+        return true;
+    }
+    m_client.state().vStatusCode = sent.answer->status;
+    update(m_client.database(), QStringLiteral(
+        "UPDATE ORVEX_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :id WHERE SEQUENCIAL_PEDIDO = :chave"),
+           sent.answer->member(QStringLiteral("data")), m_sequencialPedido);
+    m_client.exibirLog(tr("Entrega enviada com sucesso"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Envio de Entrega Concluído"),
+                                 sent.answer->text, body, db::Value(m_sequencialPedido).toText(), sent.answer->status,
+                                 m_client.state().vIdApi);
+    return true;
+}
+
+bool RavexTrips::enviarNotasFiscais()
+{
+    const QString resource = QStringLiteral("enviarNotasFiscais");
+    const db::DataSet &n = *m_notas;
+    net::Json json = net::Json::object();
+    json["sequencia"] = str(field(n, "SEQUENCIA"));
+    json["numero"] = str(field(n, "NUMERO"));
+    json["serie"] = str(field(n, "SERIE"));
+    json["tipoOperacao"] = str(field(n, "TIPOOCORRENCIA"));
+    json["estimativaInicio"] = nullptr;
+    json["estimativaFim"] = nullptr;
+    json["pesoBruto"] = str(dotted(n, "PESOBRUTO"));
+    json["pesoLiquido"] = str(dotted(n, "PESOLIQUIDO"));
+    json["cubagem"] = 0;
+    json["valor"] = str(dotted(n, "VALOR"));
+    json["quantidadeCaixas"] = str(dotted(n, "QUANTIDADECAIXAS"));
+    json["observacoes"] = nullptr;
+    json["numeroOrdem"] = nullptr;
+    json["ordemEspecial"] = false;
+    if (!n.field(QStringLiteral("NUMEROCTE")).isNull()) {
+        json["numeroCte"] = str(field(n, "NUMEROCTE"));
+        json["dataEmissaoCte"] = str(MonitoringClient::isoMoment(n.field(QStringLiteral("DATAEMISSAOCTE"))));
+        json["valorCte"] = str(dotted(n, "VALORCTE"));
+    }
+    json["remetenteId"] = str(field(n, "REMETENDEID"));
+    json["quantidadeEstimadaItens"] = str(dotted(n, "QUANTIDADEESTIMADAITENS"));
+    json["gerenteId"] = 0;
+    json["supervisorId"] = 0;
+    json["vendedorId"] = 0;
+    json["numeroPedido"] = str(field(n, "NUMEROPEDIDO"));
+    const QString body = net::toText(json);
+
+    const auto row = m_client.openResource(resource);
+    if (!row)
+        throw CommandStop(QString());
+    // The invoice goes under the delivery of its own order.
+    const QString url = QString(row->recurso)
+                            .replace(QStringLiteral(":id_viagem_monitoramento"), field(n, "ID_VIAGEM_MONITORAMENTO"))
+                            .replace(QStringLiteral(":id_entrega_monitoramento"), field(n, "NUMEROPEDIDO"));
+    m_client.state().vJsonEnvio = body;
+    const Answer answer = sendRaising(m_client, "POST", url, body);
+    if (!answer.succeeded())
+        return false;
+    m_client.state().vStatusCode = answer.status;
+    update(m_client.database(), QStringLiteral(
+        "UPDATE ORVEX_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_NOTA_FISCAL = :chave"),
+           answer.member(QStringLiteral("data")), m_sequencialNota);
+    m_client.exibirLog(tr("Nota Fiscal enviada com sucesso"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído"),
+                                 answer.text, body, field(n, "ID_NOTA_FISCAL"), answer.status, m_client.state().vIdApi);
+    openQuerys();
+    openItens();
+    m_client.exibirLog(tr("Enviando Itens da Nota Fiscal"), LogColor::Black);
+    itemLoop();
+    return true;
+}
+
+bool RavexTrips::enviarItensNotasFiscais()
+{
+    const QString resource = QStringLiteral("enviarItensNotasFiscais");
+    const db::DataSet &i = *m_itens;
+    net::Json json = net::Json::object();
+    json["sequencia"] = str(field(i, "SEQUENCIA"));
+    json["referenciaItem"] = str(field(i, "REFERENCIAITEM"));
+    json["descricaoItem"] = str(field(i, "DESCRICAOITEM"));
+    json["unidade"] = str(field(i, "UNIDADE"));
+    json["valorUnitario"] = str(dotted(i, "VALORUNITARIO"));
+    json["quantidade"] = str(dotted(i, "QUANTIDADE"));
+    json["pesoBruto"] = str(dotted(i, "PESOBRUTO"));
+    json["pesoLiquido"] = str(dotted(i, "PESOLIQUIDO"));
+    json["prioridade"] = str(field(i, "PRIORIDADE"));
+    json["validoAte"] = nullptr;
+    json["dataFabricacao"] = nullptr;
+    json["produtoId"] = str(field(i, "PRODUTOID"));
+    const QString body = net::toText(json);
+
+    const auto row = m_client.openResource(resource);
+    if (!row)
+        throw CommandStop(QString());
+    // The items go under their own invoice and its order's delivery.
+    const QString url =
+        QString(row->recurso)
+            .replace(QStringLiteral(":id_viagem_monitoramento"), invoiceField("ID_VIAGEM_MONITORAMENTO"))
+            .replace(QStringLiteral(":id_entrega_monitoramento"), invoiceField("NUMEROPEDIDO"))
+            .replace(QStringLiteral(":id_integracao_monitoramento_nota"), invoiceField("ID_MONITORAMENTO_NOTA"));
+    m_client.state().vJsonEnvio = body;
+    const Answer answer = sendRaising(m_client, "POST", url, body);
+    if (!answer.succeeded()) {
+        m_client.exibirLog(answer.text, LogColor::Red);
+        return true;
+    }
+    m_client.state().vStatusCode = answer.status;
+    update(m_client.database(), QStringLiteral(
+        "UPDATE ORVEX_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_ITEM_NOTA = :chave"),
+           answer.member(QStringLiteral("data")), m_sequencialItemNota);
+    m_client.exibirLog(tr("Itens da Nota Fiscal enviado com sucesso..."), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Envio Itens da Nota Fiscal Concluído"), answer.text, body,
+                                 db::Value(m_sequencialItemNota).toText(), answer.status, m_client.state().vIdApi);
+    return true;
+}
+
+// ---------------------------------------------------------------- Cancela
+
+void RavexTrips::operacaoCancela()
+{
+    cancelarViagemFaturada();
+}
+
+bool RavexTrips::cancelarViagemFaturada()
+{
+    const QString resource = QStringLiteral("cancelarViagemFaturada");
+    openViagemFaturada();
+    net::Json json = net::Json::object();
+    json["motivoId"] = 20020;
+    const QString body = net::toText(json);
+    const auto row = m_client.openResource(resource, tr("Cancelando Viagem Faturada"));
+    if (!row)
+        throw CommandStop(QString());
+    const QString url =
+        QString(row->recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
+    const Sent sent = sendCaught(m_client, "PUT", url, body);
+    if (!sent.answer) {
+        m_client.state().vStatusCode = m_client.lastStatus();
+        m_client.state().vJsonEnvio = body;
+        m_client.exibirLog(tr("Atenção! Falha no Cancelamento da Viagem Faturada - ")
+                               + (m_client.lastResponse().isEmpty() ? sent.error : m_client.lastResponse()) + kVerique,
+                           LogColor::Red);
+        return false;
+    }
+    if (!sent.answer->succeeded()) {
+        m_client.exibirLog(sent.answer->text, LogColor::Red);
+        return true;
+    }
+    m_client.state().vStatusCode = sent.answer->status;
+    db::Database &db = m_client.database();
+    clear(db, QStringLiteral("UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL"
+                              " WHERE SEQUENCIAL_ROMANEIO = :chave"), m_romaneio);
+    openQuerys();
+    for (m_entregas->first(); !m_entregas->eof(); m_entregas->next())
+        clear(db, QStringLiteral("UPDATE ORVEX_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = NULL"
+                                  " WHERE SEQUENCIAL_PEDIDO = :chave"), m_entregas->field(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    for (m_notas->first(); !m_notas->eof(); m_notas->next()) {
+        const db::Value nota = m_notas->field(QStringLiteral("ID_NOTA_FISCAL"));
+        clear(db, QStringLiteral("UPDATE ORVEX_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = NULL"
+                                  " WHERE ID_NOTA_FISCAL = :chave"), nota);
+        clear(db, QStringLiteral("UPDATE ORVEX_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = NULL"
+                                  " WHERE ID_NOTA_FISCAL = :chave"), nota);
+    }
+    m_client.exibirLog(tr("Viagem Faturada cancelada com sucesso"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), sent.answer->text,
+                                 body, QString(), sent.answer->status, m_client.state().vIdApi);
+    return true;
+}
+
+} // namespace rot::monitoring

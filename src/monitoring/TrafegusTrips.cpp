@@ -1,0 +1,488 @@
+#include "monitoring/TrafegusTrips.h"
+
+#include "host/DatabaseRoutines.h"
+#include "monitoring/TripQueries.h"
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+
+namespace rot::monitoring {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TrafegusTrips", text);
+}
+
+const QString kVerique = QStringLiteral(", verique no console de integração");
+const QString kMoment = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+enum class Member { Missing, Null, Empty, Present };
+
+// A top-level member of the answer.
+Member memberOf(const net::Json &object, const char *name)
+{
+    const net::Json *value = net::findMember(object, name);
+    if (!value)
+        return Member::Missing;
+    if (value->is_null())
+        return Member::Null;
+    if ((value->is_array() || value->is_object() || value->is_string()) && value->empty())
+        return Member::Empty;
+    if (value->is_string() && value->get<std::string>().empty())
+        return Member::Empty;
+    return Member::Present;
+}
+
+QString text(const db::Query &query, const char *name)
+{
+    return query.eof() ? QString() : MonitoringClient::text(query.field(QString::fromLatin1(name)));
+}
+
+QString dotted(const db::Query &query, const char *name)
+{
+    return query.eof() ? QString() : MonitoringClient::dotted(query.field(QString::fromLatin1(name)));
+}
+
+// The address members of a place, from a row with the columns DESCRICAO,
+// LOGRADOURO, COMPLEMENTO, CEP, NUMERO, BAIRRO, CIDADE, UF, LATITUDE, LONGITUDE.
+void address(net::Json &place, const db::Query &row)
+{
+    place["vloc_descricao"] = str(text(row, "DESCRICAO"));
+    place["logradouro"] = str(text(row, "LOGRADOURO"));
+    place["complemento"] = str(text(row, "COMPLEMENTO"));
+    place["cep"] = str(text(row, "CEP"));
+    place["numero"] = str(text(row, "NUMERO"));
+    place["bairro"] = str(text(row, "BAIRRO"));
+    place["cida_descricao_ibge"] = str(text(row, "CIDADE"));
+    place["sigla_estado"] = str(text(row, "UF"));
+    place["pais"] = "BRASIL";
+    place["refe_latitude"] = str(dotted(row, "LATITUDE"));
+    place["refe_longitude"] = str(dotted(row, "LONGITUDE"));
+}
+
+net::Json reference(const db::Query &row)
+{
+    net::Json ref = net::Json::object();
+    ref["refe_descricao"] = str(text(row, "DESCRICAO"));
+    ref["refe_latitude"] = str(dotted(row, "LATITUDE"));
+    ref["refe_longitude"] = str(dotted(row, "LONGITUDE"));
+    ref["cida_descricao_ibge"] = str(text(row, "CIDADE"));
+    ref["cep"] = str(text(row, "CEP"));
+    return ref;
+}
+
+const char *const kPlaceColumns =
+    " ORVEX.SO_NUMERO(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.CEP ELSE C.CEP END) CEP,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.ENDERECO ELSE C.ENDERECO END LOGRADOURO,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.COMPLEMENTO ELSE C.COMPLEMENTO END COMPLEMENTO,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.NUMERO ELSE C.NUMERO END NUMERO,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.BAIRRO ELSE C.BAIRRO END BAIRRO,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.CIDADE ELSE C.CIDADE END CIDADE,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.UF ELSE C.UF END UF,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.LATITUDE ELSE C.LATITUDE END LATITUDE,"
+    " CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.LONGITUDE ELSE C.LONGITUDE END LONGITUDE";
+
+} // namespace
+
+TrafegusTrips::TrafegusTrips(MonitoringClient &client, double sequencialRomaneio)
+    : m_client(client), m_romaneio(sequencialRomaneio)
+{
+    m_client.state().vSequencialRomaneio = sequencialRomaneio;
+    m_pendingLabel = load();
+}
+
+TrafegusTrips::~TrafegusTrips() = default;
+
+QString TrafegusTrips::load() const
+{
+    return db::Value(m_romaneio).toText();
+}
+
+void TrafegusTrips::openRomaneio()
+{
+    const double empresa = m_client.state().vCodigoEmpresa;
+    m_qRomaneio = TripQueries::romaneio(m_client.database(), empresa, m_romaneio);
+    m_qAjudante = TripQueries::buscaAjudante(m_client.database(), empresa, m_romaneio);
+    if (m_qRomaneio->recordCount() == 0)
+        throw Error(tr("Romaneio %1 sem pedidos ou sem veículo na empresa %2.")
+                        .arg(load(), db::Value(empresa).toText()));
+}
+
+QString TrafegusTrips::romaneioField(const char *name) const
+{
+    return text(*m_qRomaneio, name);
+}
+
+QString TrafegusTrips::ajudanteField(const char *name) const
+{
+    return text(*m_qAjudante, name);
+}
+
+void TrafegusTrips::setVehicleId(const QString &id)
+{
+    db::Query update(m_client.database(), QStringLiteral(
+        "UPDATE ORVEX_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :id WHERE CODIGO_EQUIPAMENTO = :codigo"));
+    update.setParam(QStringLiteral("id"), id);
+    update.setParam(QStringLiteral("codigo"), m_qRomaneio->field(QStringLiteral("CODIGO_VEICULO")));
+    update.exec();
+}
+
+void TrafegusTrips::setEmployeeId(const QString &entidade, const QString &id)
+{
+    db::Query update(m_client.database(), QStringLiteral(
+        "UPDATE ORVEX_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :id WHERE ID_ENTIDADE = :entidade"));
+    update.setParam(QStringLiteral("id"), id);
+    update.setParam(QStringLiteral("entidade"), entidade.isEmpty() ? db::Value() : db::Value(entidade.toDouble()));
+    update.exec();
+}
+
+Answer TrafegusTrips::call(const QString &resource, const QString &progress, const QByteArray &method,
+                           const QString &suffix, const QString &body, const QString &opening, const QString &closing,
+                           const std::function<QString(const QString &)> &url)
+{
+    const std::optional<ResourceRow> row = m_client.openResource(resource, progress);
+    if (!row)
+        throw CommandStop(QString());
+    const QString target = url ? url(row->recurso) : row->recurso + suffix;
+    try {
+        return m_client.send(method, target, body);
+    } catch (const std::exception &error) {
+        m_client.failure(m_pendingLabel, body, opening, closing, &error);
+        throw CommandStop(m_client.lastResponse());
+    }
+}
+
+void TrafegusTrips::fail(const QString &body, const QString &opening, const QString &closing)
+{
+    m_client.failure(m_pendingLabel, body, opening, closing);
+    throw CommandStop(m_client.lastResponse());
+}
+
+void TrafegusTrips::operacaoEnvia()
+{
+    openRomaneio();
+    buscarVeiculoTrafegus();
+    buscarMotorista();
+    if (m_qAjudante->recordCount() > 0 && ajudanteField("POSSUI_ENTREGADOR") == QLatin1String("1"))
+        buscarAjudante();
+    inserirViagem();
+    openRomaneio();
+    atualizarViagem();
+}
+
+void TrafegusTrips::buscarVeiculoTrafegus()
+{
+    const QString resource = QStringLiteral("BuscarVeiculo");
+    const QString body = QStringLiteral("{}");
+    const QString placa = romaneioField("PLACA_VEICULO");
+    const QString opening = tr("Atenção! Falha na Busca de Veículo - ");
+    const Answer answer = call(resource, tr("Buscando veículo"), "GET", placa, body, opening);
+    m_client.gravarLogIntegracao(resource, 2, placa, answer.text, QStringLiteral(" "), load(), answer.status,
+                                 m_client.state().vIdApi);
+    const Member veiculo = memberOf(answer.json, "veiculo");
+    if (answer.status == 200 && veiculo == Member::Null) {
+        m_client.exibirLog(tr("Veículo não encontrado, iniciando inclusão do veículo"), LogColor::Black);
+        enviarVeiculoTrafegus();
+    } else if (answer.status == 200 && veiculo == Member::Present) {
+        m_client.state().vStatusCode = answer.status;
+        m_client.exibirLog(tr("Veículo encontrado, iniciando atualização do veículo"), LogColor::Black);
+        setVehicleId(answer.member(QStringLiteral("codigo")));
+    } else {
+        fail(body, opening);
+    }
+}
+
+void TrafegusTrips::enviarVeiculoTrafegus()
+{
+    const QString resource = QStringLiteral("EnviarVeiculo");
+    const QString placa = romaneioField("PLACA_VEICULO");
+    net::Json vehicle = net::Json::object();
+    vehicle["placa"] = str(placa);
+    vehicle["tipo_veiculo"] = str(romaneioField("TIPO_RODADO"));
+    net::Json json = net::Json::object();
+    json["veiculo"] = net::Json::array({vehicle});
+    const QString body = net::toText(json);
+    const QString opening = tr("Atenção! Falha no Envio do Veículo - ");
+    const Answer answer = call(resource, {}, "POST", {}, body, opening);
+    const QString valor = answer.member(QStringLiteral("valor"));
+    if (valor.isEmpty())
+        fail(body, opening);
+    m_client.state().vStatusCode = answer.status;
+    setVehicleId(valor);
+    m_client.gravarLogIntegracao(resource, 0, placa, answer.text, body, load(), answer.status, m_client.state().vIdApi);
+    m_client.exibirLog(tr("Veículo enviado com sucesso!"), LogColor::Green);
+}
+
+void TrafegusTrips::buscarMotorista()
+{
+    const QString resource = QStringLiteral("BuscarMotorista");
+    const QString body = QStringLiteral("{}");
+    const QString opening = tr("Atenção! Falha na Busca de Motorista - ");
+    const Answer answer = call(resource, tr("Buscando motorista"), "GET", romaneioField("CPF_CNPJ_MOTORISTA"), body, opening);
+    const QString entidade = romaneioField("ID_ENTIDADE_MOTORISTA");
+    m_client.gravarLogIntegracao(resource, 2, load(), answer.text, QStringLiteral(" "), entidade, answer.status,
+                                 m_client.state().vIdApi);
+    const Member motorista = memberOf(answer.json, "motorista");
+    const QString codigo = answer.member(QStringLiteral("codigo"));
+    if (answer.status == 200 && motorista == Member::Null) {
+        m_client.exibirLog(tr("Motorista não encontrado, iniciando inclusão do motorista"), LogColor::Black);
+        enviarMotorista();
+    } else if (answer.status == 200 && motorista != Member::Missing && !codigo.isEmpty()) {
+        m_client.state().vStatusCode = answer.status;
+        setEmployeeId(entidade, codigo);
+    } else {
+        fail(body, opening);
+    }
+}
+
+void TrafegusTrips::enviarMotorista()
+{
+    const QString resource = QStringLiteral("EnviarMotorista");
+    net::Json driver = net::Json::object();
+    driver["cpf_motorista"] = str(romaneioField("CPF_CNPJ_MOTORISTA"));
+    driver["nome"] = str(romaneioField("NOME"));
+    net::Json json = net::Json::object();
+    json["motorista"] = net::Json::array({driver});
+    const QString body = net::toText(json);
+    const QString opening = tr("Atenção! Falha no Envio do Motorista - ");
+    const Answer answer = call(resource, {}, "POST", {}, body, opening);
+    const Member codigoMotorista = memberOf(answer.json, "codigo_motorista");
+    if (codigoMotorista == Member::Missing || codigoMotorista == Member::Null)
+        fail(body, opening);
+    m_client.state().vStatusCode = answer.status;
+    const QString entidade = romaneioField("ID_ENTIDADE_MOTORISTA");
+    const net::Json *codigo = net::findMember(answer.json, "codigo");
+    setEmployeeId(entidade, codigo ? net::textOf(*codigo) : QString());
+    m_client.exibirLog(tr("Motorista enviado com sucesso!"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, load(), answer.text, body, entidade, answer.status, m_client.state().vIdApi);
+}
+
+void TrafegusTrips::buscarAjudante()
+{
+    const QString resource = QStringLiteral("BuscarAjudante");
+    const QString body = QStringLiteral("{}");
+    const QString opening = tr("Atenção! Falha na Busca do Ajudante - ");
+    const Answer answer = call(resource, tr("Buscando Ajudante"), "GET", ajudanteField("CPF_CNPJ_ENTREGADOR"), body, opening);
+    const Member ajudante = memberOf(answer.json, "ajudante");
+    const Member codigo = memberOf(answer.json, "codigo");
+    if (answer.status == 200 && ajudante == Member::Null) {
+        m_client.exibirLog(tr("Ajudante não encontrado, iniciando inclusão do ajudante"), LogColor::Black);
+    } else if (answer.status == 200 && ajudante != Member::Missing && codigo != Member::Missing && codigo != Member::Null) {
+        m_client.state().vStatusCode = answer.status;
+        m_client.exibirLog(tr("Ajudante encontrado, iniciando atualização do ajudante"), LogColor::Black);
+        const QString entidade = ajudanteField("ID_ENTIDADE_ENTREGADOR");
+        setEmployeeId(entidade, net::textOf(*net::findMember(answer.json, "codigo")));
+        m_client.gravarLogIntegracao(resource, 2, load(), answer.text, body, entidade, answer.status,
+                                     m_client.state().vIdApi);
+        atualizarAjudante();
+    } else {
+        fail(body, opening);
+    }
+}
+
+void TrafegusTrips::atualizarAjudante()
+{
+    const QString resource = QStringLiteral("AtalizarAjudante");
+    const QString cpf = ajudanteField("CPF_CNPJ_ENTREGADOR");
+    net::Json json = net::Json::object();
+    json["cpf_ajudante"] = str(cpf);
+    json["nome"] = str(ajudanteField("ENTREGADOR_NOME"));
+    const QString body = net::toText(json);
+    const QString opening = tr("Atenção! Falha na Atualização do Ajudante - ");
+    const Answer answer = call(resource, tr("Atualizando judante"), "PUT", cpf, body, opening);
+    if (answer.status != 200)
+        fail(body, opening);
+    m_client.state().vStatusCode = answer.status;
+    const QString entidade = ajudanteField("ID_ENTIDADE_ENTREGADOR");
+    const net::Json *codigo = net::findMember(answer.json, "codigo_embarcador");
+    setEmployeeId(entidade, codigo ? net::textOf(*codigo) : QString());
+    m_client.gravarLogIntegracao(resource, 1, load(), answer.text, body, entidade, answer.status, m_client.state().vIdApi);
+}
+
+net::Json TrafegusTrips::viagem()
+{
+    db::Database &db = m_client.database();
+    if (!m_qRomaneio)
+        openRomaneio();
+    // The load with its company (origin) and the carrier's document.
+    db::Query carga(db, QStringLiteral(
+        "SELECT R.SEQUENCIAL_ROMANEIO, R.DATA_SAIDA, R.HORA_SAIDA, COALESCE(R.ID_RETORNO_ROTEIRIZADOR, 0) ROTA_CODIGO,"
+        " COALESCE(ORVEX.SO_NUMERO(ET.CPF_CNPJ), ORVEX.SO_NUMERO(PRO.CNPJ_CPF), ORVEX.SO_NUMERO(EMP.CGC)) DOCUMENTO_TRANSPORTADOR,"
+        " EMP.RAZAO_SOCIAL DESCRICAO, EMP.ENDERECO LOGRADOURO, NULL::VARCHAR COMPLEMENTO, ORVEX.SO_NUMERO(EMP.CEP) CEP,"
+        " EMP.NUMERO, EMP.BAIRRO, EMP.CIDADE, EMP.UF, NULL::VARCHAR LATITUDE, NULL::VARCHAR LONGITUDE,"
+        " ORVEX.SO_NUMERO(EMP.CGC) DOCUMENTO, COALESCE(EMP.NOME_FANTASIA, EMP.RAZAO_SOCIAL) NOME"
+        " FROM ORVEX_VEN.ROMANEIO R"
+        " JOIN ORVEX_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+        " LEFT JOIN ORVEX_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA"
+        " LEFT JOIN ORVEX_VEN.ENTIDADE ET ON ET.ID_ENTIDADE = T.ID_ENTIDADE"
+        " LEFT JOIN ORVEX_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
+        " LEFT JOIN ORVEX_FRO.PROPRIETARIO PRO ON PRO.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO"
+        " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"));
+    carga.setParam(QStringLiteral("sequencial_romaneio"), m_romaneio);
+    carga.open();
+    carga.first();
+    // The orders in loading order, each at its delivery place.
+    db::Query locais(db, QStringLiteral(
+        "SELECT P.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL DESCRICAO, ORVEX.SO_NUMERO(C.CGC) DOCUMENTO,"
+        " COALESCE(C.NOME_FANTAZIA, C.RAZAO_SOCIAL) NOME,") + QLatin1String(kPlaceColumns) + QStringLiteral(
+        " FROM ORVEX_VEN.PEDIDO P"
+        " JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
+        " LEFT JOIN ORVEX_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
+        " WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"
+        " ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO"));
+    locais.setParam(QStringLiteral("sequencial_romaneio"), m_romaneio);
+    locais.open();
+
+    // An order's authorised invoices, with the CT-e that covers each.
+    auto conhecimentos = [&](const db::Value &pedido, bool parties) {
+        db::Query notas(db, QStringLiteral(
+            "SELECT NF.NUMERO, NS.VALOR_TOTAL, CT.NUMERO CTE_NUMERO, CT.VALOR_TOTAL CTE_VALOR"
+            " FROM ORVEX_MAT.NOTA_SAIDA NS"
+            " JOIN ORVEX_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NF.SITUACAO = 'A'"
+            " LEFT JOIN LATERAL (SELECT C.NUMERO, C.VALOR_TOTAL FROM ORVEX_FIS.CTE_VIAGEM_PEDIDO VP"
+            "   JOIN ORVEX_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM"
+            "   JOIN ORVEX_FIS.CTE C ON C.ID_CTE = V.ID_CTE AND C.SITUACAO = 'A'"
+            "   WHERE VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA ORDER BY C.ID_CTE DESC LIMIT 1) CT ON TRUE"
+            " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL"));
+        notas.setParam(QStringLiteral("sequencial_pedido"), pedido);
+        notas.open();
+        net::Json list = net::Json::array();
+        if (notas.recordCount() == 0)
+            return list;
+        QString numero;
+        QString valor;
+        double total = 0;
+        net::Json notasFiscais = net::Json::array();
+        for (notas.first(); !notas.eof(); notas.next()) {
+            if (numero.isEmpty() && !notas.field(QStringLiteral("CTE_NUMERO")).isNull()) {
+                numero = text(notas, "CTE_NUMERO");
+                valor = dotted(notas, "CTE_VALOR");
+            }
+            total += notas.field(QStringLiteral("VALOR_TOTAL")).toDouble();
+            net::Json nota = net::Json::object();
+            nota["vnfi_numero"] = str(text(notas, "NUMERO"));
+            nota["vnfi_pedido"] = str(pedido.toText());
+            nota["vnfi_valor"] = str(dotted(notas, "VALOR_TOTAL"));
+            if (parties) {
+                nota["remetente"] = reference(carga);
+                nota["destinatario"] = reference(locais);
+            }
+            notasFiscais.push_back(std::move(nota));
+        }
+        net::Json conhecimento = net::Json::object();
+        conhecimento["vlco_numero"] = str(numero.isEmpty() ? pedido.toText() : numero);
+        conhecimento["vlco_valor"] = str(valor.isEmpty() ? MonitoringClient::dotted(db::Value(total)) : valor);
+        conhecimento["notas_fiscais"] = std::move(notasFiscais);
+        list.push_back(std::move(conhecimento));
+        return list;
+    };
+
+    QDateTime inicio = carga.field(QStringLiteral("DATA_SAIDA")).toDateTime();
+    const QTime hora = QTime::fromString(text(carga, "HORA_SAIDA"), QStringLiteral("HH:mm"));
+    if (!inicio.isValid())
+        inicio = DataHoraServidor(db);
+    else if (hora.isValid())
+        inicio.setTime(hora);
+
+    net::Json trip = net::Json::object();
+    trip["viag_codigo_externo"] = str(text(carga, "SEQUENCIAL_ROMANEIO"));
+    trip["viag_ttra_codigo"] = "1";
+    trip["viag_pgpg_codigo"] = str(MonitoringClient::text(m_client.parameters().codigoPgrPadrao));
+    trip["documento_transportador"] = str(text(carga, "DOCUMENTO_TRANSPORTADOR"));
+    trip["veiculos"] = net::Json::array({net::Json{{"placa", str(romaneioField("PLACA_VEICULO"))}}});
+    trip["motoristas"] = net::Json::array({net::Json{{"cpf_moto", str(romaneioField("CPF_CNPJ_MOTORISTA"))}}});
+    trip["viag_previsao_inicio"] = str(inicio.toString(kMoment));
+    trip["viag_previsao_fim"] = str(inicio.addDays(1).toString(kMoment));
+    trip["rota_codigo"] = carga.field(QStringLiteral("ROTA_CODIGO")).toDouble();
+    trip["coordenadas"] = "";
+    trip["rota_descricao"] = str(tr("Romaneio %1").arg(text(carga, "SEQUENCIAL_ROMANEIO")));
+
+    net::Json origem = net::Json::object();
+    address(origem, carga);
+    origem["refe_raio"] = "";
+    origem["associar_transportador"] = "S";
+    origem["documento"] = str(text(carga, "DOCUMENTO"));
+    origem["descricao"] = str(text(carga, "NOME"));
+    trip["origem"] = std::move(origem);
+
+    net::Json places = net::Json::array();
+    int sequencia = 0;
+    for (locais.first(); !locais.eof(); locais.next()) {
+        net::Json local = net::Json::object();
+        local["vloc_sequencia"] = ++sequencia;
+        address(local, locais);
+        local["conhecimentos"] = conhecimentos(locais.field(QStringLiteral("SEQUENCIAL_PEDIDO")), true);
+        places.push_back(std::move(local));
+    }
+    trip["locais"] = std::move(places);
+
+    net::Json destino = net::Json::object();
+    if (locais.recordCount() > 0) {
+        locais.setRecNo(locais.recordCount() - 1);
+        address(destino, locais);
+        destino["refe_raio"] = "";
+        destino["associar_transportador"] = "S";
+        destino["documento"] = str(text(locais, "DOCUMENTO"));
+        destino["descricao"] = str(text(locais, "NOME"));
+        destino["conhecimentos"] = conhecimentos(locais.field(QStringLiteral("SEQUENCIAL_PEDIDO")), false);
+    }
+    trip["destino"] = std::move(destino);
+
+    net::Json document = net::Json::object();
+    document["viagem"] = net::Json::array({std::move(trip)});
+    return document;
+}
+
+void TrafegusTrips::inserirViagem()
+{
+    const QString resource = QStringLiteral("InserirViagem");
+    const QString body = net::toText(viagem());
+    m_pendingLabel = QStringLiteral("Envio de viagem");
+    const QString opening = tr("Atenção! Falha no Envio de Viagem - ");
+    const Answer answer = call(resource, tr("Enviando Viagem"), "POST", {}, body, opening, kVerique);
+    if (answer.status != 200)
+        fail(body, opening, kVerique);
+    m_client.state().vStatusCode = answer.status;
+    TripQueries::setStatus(m_client.database(), m_romaneio, 1);
+    // The platform's trip code, which the activation names.
+    const QString codigo = answer.member(QStringLiteral("viag_codigo"));
+    if (!codigo.isEmpty()) {
+        db::Query update(m_client.database(), QStringLiteral(
+            "UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_TRAFEGUS = :id WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio"));
+        update.setParam(QStringLiteral("id"), codigo);
+        update.setParam(QStringLiteral("sequencial_romaneio"), m_romaneio);
+        update.exec();
+    }
+    m_client.exibirLog(tr("Viagem enviado com sucesso!"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Envio de viagem"), answer.text, body, load(), answer.status,
+                                 m_client.state().vIdApi);
+}
+
+void TrafegusTrips::atualizarViagem()
+{
+    const QString resource = QStringLiteral("AtualizarViagem");
+    net::Json json = net::Json::object();
+    json["status_viagem"] = net::Json{{"id_novo_status", 1}};
+    const QString body = net::toText(json);
+    m_pendingLabel = QStringLiteral("Efetivando viagem Pendente");
+    const QString opening = tr("Atenção! Falha na efetivação da viagem - ");
+    const QString idViagem = romaneioField("ID_VIAGEM_TRAFEGUS");
+    const Answer answer = call(resource, tr("Efetivando Viagem..."), "PUT", {}, body, opening, kVerique,
+                               [&](const QString &r) { return QString(r).replace(QStringLiteral(":idviagem"), idViagem); });
+    if (answer.status != 200)
+        fail(body, opening, kVerique);
+    m_client.state().vStatusCode = answer.status;
+    TripQueries::setStatus(m_client.database(), m_romaneio, 2);
+    m_client.exibirLog(tr("Viagem Efetivada com sucasso!"), LogColor::Green);
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Efetivando viagem"), answer.text, body, load(),
+                                 answer.status, m_client.state().vIdApi);
+}
+
+} // namespace rot::monitoring

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "monitoring/MonitoringClient.h"
+
+#include <functional>
+#include <memory>
+
+namespace rot::db {
+class Query;
+}
+
+namespace rot::monitoring {
+
+// Trip mode on Trafegus ("Envia"): the load's vehicle, driver and first
+// delivery assistant looked up (and sent when missing), then the trip document
+// of the load and its activation. Every request carries X-App-Trafegus; every
+// failure stops the command with the load number as pending label.
+class TrafegusTrips {
+public:
+    TrafegusTrips(MonitoringClient &client, double sequencialRomaneio);
+    ~TrafegusTrips();
+
+    void operacaoEnvia();
+
+    // The trip document of InserirViagem for the load (public for its tests).
+    net::Json viagem();
+
+private:
+    Answer call(const QString &resource, const QString &progress, const QByteArray &method, const QString &suffix,
+                const QString &body, const QString &opening, const QString &closing = {},
+                const std::function<QString(const QString &)> &url = {});
+    [[noreturn]] void fail(const QString &body, const QString &opening, const QString &closing = {});
+
+    void buscarVeiculoTrafegus();
+    void enviarVeiculoTrafegus();
+    void buscarMotorista();
+    void enviarMotorista();
+    void buscarAjudante();
+    void atualizarAjudante();
+    void inserirViagem();
+    void atualizarViagem();
+
+    void openRomaneio();
+    QString romaneioField(const char *name) const;
+    QString ajudanteField(const char *name) const;
+    void setVehicleId(const QString &id);
+    void setEmployeeId(const QString &entidade, const QString &id);
+    QString load() const;
+
+    MonitoringClient &m_client;
+    double m_romaneio;
+    QString m_pendingLabel;
+    std::unique_ptr<db::Query> m_qRomaneio;
+    std::unique_ptr<db::Query> m_qAjudante;
+};
+
+} // namespace rot::monitoring
