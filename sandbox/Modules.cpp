@@ -2,7 +2,9 @@
 
 #include "cep/CepModule.h"
 #include "nfe/NfeModule.h"
+#include "pathfind/PathFindModule.h"
 #include "ravex/RavexModule.h"
+#include "trafegus/TrafegusModule.h"
 #include "visilog/VisilogModule.h"
 
 #include <fstream>
@@ -45,6 +47,8 @@ std::vector<std::unique_ptr<Module>> allModules()
     modules.push_back(std::make_unique<RavexModule>());
     modules.push_back(std::make_unique<NfeModule>());
     modules.push_back(std::make_unique<CepModule>());
+    modules.push_back(std::make_unique<TrafegusModule>());
+    modules.push_back(std::make_unique<PathFindModule>());
     return modules;
 }
 

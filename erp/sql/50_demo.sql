@@ -456,6 +456,7 @@ begin
       (2, 'consultaliberacaoViagem', 'http://127.0.0.1:18080/pathfind/rota/:idRoute/liberacao'),
       (2, 'reverterliberacaoViagem', 'http://127.0.0.1:18080/pathfind/rota/:idRoute/reverter'),
       (2, 'cancelarRota', 'http://127.0.0.1:18080/pathfind/rota/:roteiro_integracao_ravex/cancelar'),
+      (2, 'cancelarPedido', 'http://127.0.0.1:18080/pathfind/rota/:roteiro_integracao_ravex/pedidos/cancelar'),
       (3, 'Authenticate', 'http://127.0.0.1:18080/trafegus/'),
       (3, 'BuscarVeiculo', 'http://127.0.0.1:18080/trafegus/veiculo/'),
       (3, 'EnviarVeiculo', 'http://127.0.0.1:18080/trafegus/veiculo'),
@@ -465,12 +466,21 @@ begin
       (3, 'AtalizarAjudante', 'http://127.0.0.1:18080/trafegus/ajudante/'),
       (3, 'InserirViagem', 'http://127.0.0.1:18080/trafegus/viagem'),
       (3, 'AtualizarViagem', 'http://127.0.0.1:18080/trafegus/viagem/:idviagem/status'),
-      (3, 'cancelarRota', 'http://127.0.0.1:18080/trafegus/rota/:roteiro_integracao_ravex/cancelar')) x(a, n, u);
+      (3, 'cancelarRota', 'http://127.0.0.1:18080/trafegus/rota/:roteiro_integracao_ravex/cancelar'),
+      (3, 'cancelarPedido', 'http://127.0.0.1:18080/trafegus/rota/:roteiro_integracao_ravex/pedidos/cancelar')) x(a, n, u);
   insert into orvex_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
                                         json_envio, json_retorno, mensagem_retorno, resolve_integracao)
   select 1, id_integracao_recurso, to_char(d - 1, 'DD/MM/YYYY') || ' 00:00:00', 'Rotas finalizada e Concluído INCLUSÃO', '', 'Integração Concluida',
          '{}', '{"success":true,"data":[]}', '{"success":true,"data":[]}', 0
     from orvex_mat.integracao_recurso where id_integracao_api = 1 and nome_recurso = 'obterRotas';
+
+  -- ------------------------------------------------------------ trip mode (monitoring status 0 everywhere)
+  -- PathFind: the orders of company 3's open load 301 carry the platform's route and one POI each.
+  update orvex_ven.pedido set rota_monitoramento_id = 'PF-ROTA-301', rota_monitoramento_codigo = '301',
+                              rota_monitoramento_poi = 'POI-' || sequencial_pedido
+   where sequencial_romaneio = 301;
+  -- Ravex: company 4's invoiced load 402 and Trafegus: company 2's invoiced load 202 (driver and
+  -- a delivery assistant) start with no platform id.
 
   -- ------------------------------------------------------------ sequences past the generated keys
   perform setval('orvex_ven.sq_romaneio', 10000);

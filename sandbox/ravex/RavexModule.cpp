@@ -29,6 +29,7 @@ void RavexModule::configure(const nlohmann::json &data)
     m_carriers = data.value("carriers", nlohmann::json::object());
     m_routes = nlohmann::json::array();
     m_items.clear();
+    m_trips.clear();
     for (const auto &route : data.value("routes", nlohmann::json::array())) {
         nlohmann::json planned = route;
         const std::string id = planned.value("id", std::string());
@@ -120,6 +121,139 @@ void RavexModule::install(Routes &routes, const ModuleContext &context)
                        }
                        replyList(response, it->second);
                    });
+    installTrips(routes);
+}
+
+void RavexModule::installTrips(Routes &routes)
+{
+    auto number = [](const std::string &text) -> long {
+        try {
+            return std::stol(text);
+        } catch (...) {
+            return -1;
+        }
+    };
+    auto notFound = [](httplib::Response &response, const std::string &what) {
+        reply(response, 404, {{"success", false}, {"message", what + " não encontrada"}});
+    };
+
+    routes.service("GET", R"(/ravex/api/viagem-faturada/identificador/([^/]*))",
+                   [this, notFound](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       for (const auto &[id, trip] : m_trips)
+                           if (!trip.cancelled && trip.identificador == request.matches[1].str()) {
+                               reply(response, 200, {{"success", true}, {"data", {{"id", id}}}});
+                               return;
+                           }
+                       notFound(response, "Viagem faturada");
+                   });
+    routes.service("POST", R"(/ravex/api/viagem-faturada)", [this](const httplib::Request &request, httplib::Response &response) {
+        if (!authorised(request, response))
+            return;
+        const auto body = nlohmann::json::parse(request.body, nullptr, false);
+        if (!body.is_object() || body.value("identificador", std::string()).empty()) {
+            reply(response, 400, {{"success", false}, {"message", "Identificador obrigatório"}});
+            return;
+        }
+        std::lock_guard lock(m_mutex);
+        const long id = ++m_nextId;
+        m_trips[id].identificador = body.value("identificador", std::string());
+        reply(response, 200, {{"success", true}, {"data", id}, {"message", "Viagem faturada incluída"}});
+    });
+    routes.service("GET", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]*))",
+                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       const auto trip = m_trips.find(number(request.matches[1]));
+                       if (trip != m_trips.end())
+                           for (const auto &[id, delivery] : trip->second.deliveries)
+                               if (delivery.pontoReferenciaId == request.matches[2].str()) {
+                                   reply(response, 200, {{"success", true}, {"data", {{"id", id}}}});
+                                   return;
+                               }
+                       notFound(response, "Entrega");
+                   });
+    routes.service("POST", R"(/ravex/api/viagem-faturada/([^/]+)/entrega)",
+                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       const auto body = nlohmann::json::parse(request.body, nullptr, false);
+                       std::lock_guard lock(m_mutex);
+                       const auto trip = m_trips.find(number(request.matches[1]));
+                       if (trip == m_trips.end() || trip->second.cancelled) {
+                           notFound(response, "Viagem faturada");
+                           return;
+                       }
+                       const long id = ++m_nextId;
+                       trip->second.deliveries[id].pontoReferenciaId =
+                           body.is_object() ? body.value("pontoReferenciaId", std::string()) : std::string();
+                       reply(response, 200, {{"success", true}, {"data", id}});
+                   });
+    routes.service("POST", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]+)/nota)",
+                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       const auto trip = m_trips.find(number(request.matches[1]));
+                       if (trip == m_trips.end() || trip->second.cancelled) {
+                           notFound(response, "Viagem faturada");
+                           return;
+                       }
+                       const auto delivery = trip->second.deliveries.find(number(request.matches[2]));
+                       if (delivery == trip->second.deliveries.end()) {
+                           notFound(response, "Entrega");
+                           return;
+                       }
+                       const long id = ++m_nextId;
+                       delivery->second.invoices[id];
+                       reply(response, 200, {{"success", true}, {"data", id}});
+                   });
+    routes.service("POST", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]+)/nota/([^/]+)/item)",
+                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       const auto trip = m_trips.find(number(request.matches[1]));
+                       if (trip == m_trips.end() || trip->second.cancelled) {
+                           notFound(response, "Viagem faturada");
+                           return;
+                       }
+                       const auto delivery = trip->second.deliveries.find(number(request.matches[2]));
+                       if (delivery == trip->second.deliveries.end()) {
+                           notFound(response, "Entrega");
+                           return;
+                       }
+                       const auto invoice = delivery->second.invoices.find(number(request.matches[3]));
+                       if (invoice == delivery->second.invoices.end()) {
+                           notFound(response, "Nota fiscal");
+                           return;
+                       }
+                       const long id = ++m_nextId;
+                       invoice->second.items.insert(id);
+                       reply(response, 200, {{"success", true}, {"data", id}});
+                   });
+    routes.service("PUT", R"(/ravex/api/viagem-faturada/([^/]+)/cancelar)",
+                   [this, number](const httplib::Request &request, httplib::Response &response) {
+                       if (!authorised(request, response))
+                           return;
+                       std::lock_guard lock(m_mutex);
+                       const auto trip = m_trips.find(number(request.matches[1]));
+                       if (trip == m_trips.end() || trip->second.cancelled) {
+                           reply(response, 200, {{"success", false}, {"message", "Viagem faturada não encontrada"}});
+                           return;
+                       }
+                       trip->second.cancelled = true;
+                       reply(response, 200, {{"success", true}, {"data", "Viagem faturada cancelada"}});
+                   });
+    for (const char *pattern : {R"(/ravex/api/roteirizacao/([^/]+)/cancelar)", R"(/ravex/api/roteirizacao/([^/]+)/pedidos/cancelar)"})
+        routes.service("PUT", pattern, [this](const httplib::Request &request, httplib::Response &response) {
+            if (!authorised(request, response))
+                return;
+            reply(response, 200, {{"success", true}, {"data", "Roteirizacao " + std::string(request.matches[1]) + " cancelada"}});
+        });
 }
 
 } // namespace sandbox

@@ -13,6 +13,9 @@ namespace sandbox {
 // data and order resources (each answers a new id), the carrier look-up by
 // document, and the planned routes with their orders. Routes are handed out
 // once, as the platform's window moves past them.
+// Billed trips (viagem-faturada) hold deliveries, a delivery its invoices and an
+// invoice its items; each is refused under a parent the platform does not know.
+// Cancelling a trip or a route answers success.
 // Data file and control body (POST /_sandbox/ravex):
 //   {"user": "...", "password": "...", "carriers": {"<CNPJ digits>": "<id>", ...},
 //    "routes": [{"id": "...", "veiculo": {"Placa": "..."}, "distanciaAjustadaemMetros": n,
@@ -34,6 +37,20 @@ private:
     nlohmann::json m_carriers = nlohmann::json::object();
     nlohmann::json m_routes = nlohmann::json::array();
     std::map<std::string, nlohmann::json> m_items; // by route id
+    struct Invoice {
+        std::set<long> items;
+    };
+    struct Delivery {
+        std::string pontoReferenciaId;
+        std::map<long, Invoice> invoices;
+    };
+    struct Trip {
+        std::string identificador;
+        bool cancelled = false;
+        std::map<long, Delivery> deliveries;
+    };
+    std::map<long, Trip> m_trips;
+    void installTrips(Routes &routes);
     long m_nextId = 1000;
 };
 
