@@ -18,13 +18,9 @@ protected:
     void SetUp() override
     {
         MonitoringFixture::SetUp();
-        db.exec(QStringLiteral(
-            "insert into orvex.usuario_empresa values (session_user, 1);"
-            "insert into orvex_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) values (1, 'TRUCK', 30, 12000);"
-            "insert into orvex_fro.proprietario (codigo_proprietario, descricao) values (1, 'FROTA PROPRIA');"
-            "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, codigo_proprietario, codigo_tipo,"
-            " ativo_inativo) values (1, 'ABC 1234', 1, 1, 'A'), (2, 'XYZ 9876', 1, 1, 'A')"));
-        sandbox.configure("ravex", {{"user", "integ@boamesa"}, {"password", kPassword.toStdString()}});
+        db.exec(QStringLiteral("insert into orvex.usuario_empresa values (session_user, 1)"));
+        insertTrucks(db);
+        serveRavex(sandbox, kPassword);
     }
 
     Outcome run(const QStringList &arguments)
@@ -67,12 +63,7 @@ TEST_F(MonitoringCommandLineTest, ImportTakesThePlatformsRoutes)
 {
     rows.pedido(101);
     setPointer(QStringLiteral("obterRotas"), QDateTime::currentDateTime().addDays(-1));
-    sandbox.configure("ravex", {{"user", "integ@boamesa"},
-                                {"password", kPassword.toStdString()},
-                                {"routes", nlohmann::json::array({{{"id", "R7"},
-                                                                   {"veiculo", {{"Placa", "ABC-1234"}}},
-                                                                   {"distanciaAjustadaemMetros", 1500},
-                                                                   {"itens", nlohmann::json::array({{{"pedido", {{"numero", 101}, {"ordemCarregamento", 1}}}}})}}})}});
+    serveRavex(sandbox, kPassword, routeR7WithOrder101());
     const Outcome imported = run({QStringLiteral("import")});
     EXPECT_EQ(imported.exitCode, 0) << imported.out.toStdString() << imported.err.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("select r.id_integracao_ravex || ':' || p.sequencial_pedido from orvex_ven.romaneio r"

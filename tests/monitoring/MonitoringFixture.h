@@ -70,6 +70,31 @@ inline void configureRavexCompany(TestDatabase &db, const SandboxServer &sandbox
                     .arg(QLatin1String(name), sandbox.baseUrl() + QLatin1String(path)));
 }
 
+// Two trucks of the own fleet, ABC 1234 (code 1) and XYZ 9876 (code 2).
+inline void insertTrucks(TestDatabase &db)
+{
+    db.exec("insert into orvex_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg)"
+            " values (1, 'TRUCK', 30, 12000);"
+            "insert into orvex_fro.proprietario (codigo_proprietario, descricao) values (1, 'FROTA PROPRIA');"
+            "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, codigo_proprietario, codigo_tipo,"
+            " ativo_inativo) values (1, 'ABC 1234', 1, 1, 'A'), (2, 'XYZ 9876', 1, 1, 'A')");
+}
+
+// The sandbox platform's account and the routes it hands out once.
+inline void serveRavex(SandboxServer &sandbox, const QString &password, const nlohmann::json &routes = nlohmann::json::array())
+{
+    sandbox.configure("ravex", {{"user", "integ@boamesa"}, {"password", password.toStdString()}, {"routes", routes}});
+}
+
+// Route R7 on ABC-1234, 1500 m, loading order 101.
+inline nlohmann::json routeR7WithOrder101()
+{
+    return nlohmann::json::array({{{"id", "R7"},
+                                   {"veiculo", {{"Placa", "ABC-1234"}}},
+                                   {"distanciaAjustadaemMetros", 1500},
+                                   {"itens", nlohmann::json::array({{{"pedido", {{"numero", 101}, {"ordemCarregamento", 1}}}}})}}});
+}
+
 // Company 1 on Ravex (API 7, account "integ@boamesa" / "s3cr&t pass") with every
 // resource on the sandbox, a token still valid and a fixed workstation clock.
 class MonitoringFixture : public testing::Test, protected WithApplication {

@@ -12,24 +12,15 @@ class RavexSandboxTest : public MonitoringFixture {};
 // account, ids for what is sent, routes handed out once.
 TEST_F(RavexSandboxTest, AVehicleAndARouteGoThroughTheSandboxPlatform)
 {
-    db.exec(QStringLiteral(
-        "update orvex_mat.integracao_api set token = null;"
-        "insert into orvex_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) values (1, 'TRUCK', 30, 12000);"
-        "insert into orvex_fro.proprietario (codigo_proprietario, descricao) values (1, 'FROTA PROPRIA');"
-        "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, codigo_proprietario, codigo_tipo) values"
-        " (1, 'ABC 1234', 1, 1)"));
+    db.exec(QStringLiteral("update orvex_mat.integracao_api set token = null"));
+    insertTrucks(db);
     rows.pedido(101);
     setPointer(QStringLiteral("obterRotas"), kNow.addDays(-1));
-    sandbox.configure("ravex", {{"user", "integ@boamesa"},
-                                {"password", kPassword.toStdString()},
-                                {"routes", nlohmann::json::array({{{"id", "R7"},
-                                                                   {"veiculo", {{"Placa", "ABC-1234"}}},
-                                                                   {"distanciaAjustadaemMetros", 1500},
-                                                                   {"itens", nlohmann::json::array({{{"pedido", {{"numero", 101}, {"ordemCarregamento", 1}}}}})}}})}});
+    serveRavex(sandbox, kPassword, routeR7WithOrder101());
 
     commands()->btnEnviaCargaClick(1);
     EXPECT_TRUE(log.texts(LogColor::Red).isEmpty()) << log.texts(LogColor::Red).join(u'\n').toStdString();
-    EXPECT_FALSE(db.scalar(QStringLiteral("select id_integracao_ravex from orvex_fro.equipamento")).isEmpty());
+    EXPECT_FALSE(db.scalar(QStringLiteral("select id_integracao_ravex from orvex_fro.equipamento where codigo_equipamento = 1")).isEmpty());
 
     log.lines.clear();
     commands()->btnProcessaRetornoClick();

@@ -20,13 +20,9 @@ protected:
     {
         configureRavexCompany(db, sandbox, kPassword);
         db.exec("update orvex_mat.integracao_api set token = null;"
-                "insert into orvex.usuario_empresa values (session_user, 1);"
-                "insert into orvex_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg)"
-                " values (1, 'TRUCK', 30, 12000);"
-                "insert into orvex_fro.proprietario (codigo_proprietario, descricao) values (1, 'FROTA PROPRIA');"
-                "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, codigo_proprietario, codigo_tipo,"
-                " ativo_inativo) values (1, 'ABC 1234', 1, 1, 'A'), (2, 'XYZ 9876', 1, 1, 'A')");
-        sandbox.configure("ravex", {{"user", "integ@boamesa"}, {"password", kPassword.toStdString()}});
+                "insert into orvex.usuario_empresa values (session_user, 1)");
+        insertTrucks(db);
+        serveRavex(sandbox, kPassword);
         // The monitoring form is modal once its command ended: read its log then.
         watcher.then([this](QWidget *modal) {
             auto *form = qobject_cast<TF_IntegracaoMonitoramentoViagens *>(modal);
@@ -75,12 +71,7 @@ TEST_F(MonitoringLayout, ProcessarRetornoImportsThePlatformsRoutesAndRefreshesTh
     db.exec(QStringLiteral("update orvex_mat.integracao_recurso set ponteiro_integracao = '%1'"
                            " where nome_recurso = 'obterRotas'")
                 .arg(QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
-    sandbox.configure("ravex", {{"user", "integ@boamesa"},
-                                {"password", kPassword.toStdString()},
-                                {"routes", nlohmann::json::array({{{"id", "R7"},
-                                                                   {"veiculo", {{"Placa", "ABC-1234"}}},
-                                                                   {"distanciaAjustadaemMetros", 1500},
-                                                                   {"itens", nlohmann::json::array({{{"pedido", {{"numero", 101}, {"ordemCarregamento", 1}}}}})}}})}});
+    serveRavex(sandbox, kPassword, routeR7WithOrder101());
     TF_IntegracaoPedidosRoteirizacao &s = showScreen(1);
     s.B_LocalizarClick();
     QApplication::processEvents();
