@@ -9,5 +9,6 @@ namespace rot::cli {
 int exportCommand(const QStringList &arguments);
 int initialLoadCommand(const QStringList &arguments);
 int importCommand(const QStringList &arguments);
+int tripCommand(const QStringList &arguments);
 
 } // namespace rot::cli

@@ -29,6 +29,7 @@ const Command kCommands[] = {
      "  roteirizacao import --company N [--from dd/mm/yyyy --to dd/mm/yyyy] [--dry-run]   (Visilog)\n"
      "  roteirizacao import --company N                     (trip-monitoring platform)",
      rot::cli::importCommand},
+    {"trip", "trip (send|resolve|cancel|cancel-routes) --company N --load L   (monitoring trip mode)", rot::cli::tripCommand},
 };
 
 void printUsage()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 int fail(const QString &message)
@@ -59,7 +60,10 @@ int main(int argc, char *argv[])
                                       QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Current company code."),
                                      QStringLiteral("code"), QStringLiteral("1"));
-    parser.addOptions({conninfo, library, nonModal, language, company});
+    const QCommandLineOption trip(QStringLiteral("trip"),
+                                  QStringLiteral("Open the monitoring screen in trip mode on this load of the company."),
+                                  QStringLiteral("load"));
+    parser.addOptions({conninfo, library, nonModal, language, company, trip});
     parser.process(app);
 
     try {
@@ -67,7 +71,15 @@ int main(int argc, char *argv[])
         PluginLibrary plugin(parser.value(library));
         plugin.DBSync(nullptr, session.handle(), nullptr);
         int result = 0;
-        if (parser.isSet(nonModal)) {
+        if (parser.isSet(trip)) {
+            bool ok = false;
+            const double load = parser.value(trip).toDouble(&ok);
+            if (!ok || load <= 0)
+                throw std::runtime_error("--trip takes a load number");
+            if (!plugin.Ex_F_IntegracaoMonitoramentoViagens)
+                throw std::runtime_error("The plug-in does not export Ex_F_IntegracaoMonitoramentoViagens.");
+            plugin.Ex_F_IntegracaoMonitoramentoViagens(nullptr, load);
+        } else if (parser.isSet(nonModal)) {
             plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 0);
             result = runHostWindow(app, plugin);
         } else {

@@ -1,6 +1,9 @@
 // The plug-in's only exported functions. Failures propagate to the host as
 // they are; errors inside screens never get here (the event guard takes them).
+#include "host/DataModule.h"
+#include "host/DatabaseRoutines.h"
 #include "host/Library.h"
+#include "monitoring/IntegracaoMonitoramentoViagens.h"
 #include "platform/base/Error.h"
 #include "screen/IntegracaoPedidosRoteirizacao.h"
 
@@ -49,6 +52,16 @@ ROT_EXPORT void DBSync(void *, PGconn *handle, void *)
 ROT_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(void *, unsigned char modal)
 {
     library().Ex_F_IntegracaoPedidosRoteirizacao(modal != 0);
+}
+
+// Trip mode of the monitoring screen on a load of the current company, modal.
+// The ERP reaches it from its own load screens; the main screen never does.
+ROT_EXPORT void Ex_F_IntegracaoMonitoramentoViagens(void *, double sequencialRomaneio)
+{
+    rot::Library &bound = library();
+    rot::db::Database &db = bound.dataModule().Database1();
+    rot::TF_IntegracaoMonitoramentoViagens::runTrip(bound.applicationWindow(), db, rot::EmpresaAtual(db),
+                                                    sequencialRomaneio);
 }
 
 ROT_EXPORT void LibExit()

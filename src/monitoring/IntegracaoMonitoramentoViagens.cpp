@@ -1,5 +1,8 @@
 #include "monitoring/IntegracaoMonitoramentoViagens.h"
 
+#include "monitoring/TripQueries.h"
+#include "platform/db/Query.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -17,7 +20,7 @@ namespace rot {
 
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Database &db, double codigoEmpresa,
                                                                      QWidget *parent)
-    : TF_Single_Form5(parent)
+    : TF_Single_Form5(parent), m_db(db), m_codigoEmpresa(codigoEmpresa)
 {
     setObjectName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
     setWindowTitle(tr("Integração Monitoramento de Viagens"));
@@ -32,9 +35,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     m_edtPlaca = new QLineEdit(m_pnlRomaneio);
     for (QLineEdit *edit : {m_edtRomaneio, m_edtTransportadora, m_edtPlaca})
         edit->setReadOnly(true);
-    loadForm->addRow(tr("Romaneio"), m_edtRomaneio);
-    loadForm->addRow(tr("Transportadora"), m_edtTransportadora);
-    loadForm->addRow(tr("Placa"), m_edtPlaca);
+    m_edtRomaneio->setObjectName(QStringLiteral("edtRomaneio"));
+    m_edtTransportadora->setObjectName(QStringLiteral("edtTransportador"));
+    m_edtPlaca->setObjectName(QStringLiteral("edtPlaca"));
+    loadForm->addRow(tr("Romaneio:"), m_edtRomaneio);
+    loadForm->addRow(tr("Transportador:"), m_edtTransportadora);
+    loadForm->addRow(tr("Placa:"), m_edtPlaca);
     layout->addWidget(m_pnlRomaneio);
 
     m_pnlOperacoes = new QWidget(clientArea());
@@ -50,14 +56,61 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     m_commands = std::make_unique<monitoring::MonitoringCommands>(db, m_http, *this, codigoEmpresa);
 
     // The trip-mode operations act on a load that no command of the main screen names.
-    addButton(QStringLiteral("btn_Envia"), tr("Envia"), true);
-    addButton(QStringLiteral("btnCorrige"), tr("Resolve"), true);
-    addButton(QStringLiteral("btnCancela"), tr("Cancela"), true);
+    m_btnEnvia = addButton(QStringLiteral("btn_Envia"), tr("Envia"), true);
+    m_btnCorrige = addButton(QStringLiteral("btnCorrige"), tr("Resolve"), true);
+    m_btnCancela = addButton(QStringLiteral("btnCancela"), tr("Cancela"), true);
     m_btnEnviaCarga = addButton(QStringLiteral("btnEnviaCarga"), tr("Envia Carga"), false);
     m_btnProcessaRetorno = addButton(QStringLiteral("btnProcessaRetorno"), tr("Processa Retorno"), false);
-    addButton(QStringLiteral("btnCancelaRota"), tr("Cancelar Rotas"), false);
+    m_btnCancelaRota = addButton(QStringLiteral("btnCancelaRota"), tr("Cancelar Rotas"), false);
     m_btnEnviaPedidos = addButton(QStringLiteral("btnEnviaPedidos"), tr("Envia Pedidos"), false);
     connect(m_btnProcessaRetorno, &QPushButton::clicked, this, [this] { m_commands->btnProcessaRetornoClick(); });
+    auto trip = [this](QPushButton *button, void (monitoring::MonitoringCommands::*click)(double)) {
+        connect(button, &QPushButton::clicked, this, [this, click] {
+            if (m_sequencialRomaneio == 0)
+                return;
+            (m_commands.get()->*click)(m_sequencialRomaneio);
+            refreshRomaneio();
+        });
+    };
+    trip(m_btnEnvia, &monitoring::MonitoringCommands::btnEnviaClick);
+    trip(m_btnCorrige, &monitoring::MonitoringCommands::btnCorrigeClick);
+    trip(m_btnCancela, &monitoring::MonitoringCommands::btnCancelaClick);
+    trip(m_btnCancelaRota, &monitoring::MonitoringCommands::btnCancelaRotaClick);
+}
+
+void TF_IntegracaoMonitoramentoViagens::openTrip(double sequencialRomaneio)
+{
+    m_sequencialRomaneio = sequencialRomaneio;
+    m_commands->client().state().vSequencialRomaneio = sequencialRomaneio;
+    m_pnlRomaneio->show();
+    m_pnlOperacoes->show();
+    // No command of the main screen reaches "Cancelar Rotas": trip mode offers it.
+    m_btnCancelaRota->show();
+    refreshRomaneio();
+}
+
+void TF_IntegracaoMonitoramentoViagens::refreshRomaneio()
+{
+    const auto romaneio = monitoring::TripQueries::romaneio(m_db, m_codigoEmpresa, m_sequencialRomaneio);
+    if (romaneio->eof()) {
+        m_edtRomaneio->setText(db::Value(m_sequencialRomaneio).toText());
+        m_edtTransportadora->clear();
+        m_edtPlaca->clear();
+        return;
+    }
+    m_edtRomaneio->setText(romaneio->field(QStringLiteral("SEQUENCIAL_ROMANEIO")).toText());
+    const QString motorista = romaneio->field(QStringLiteral("CODIGO_MOTORISTA")).toText();
+    const QString nome = romaneio->field(QStringLiteral("NOME")).toText();
+    m_edtTransportadora->setText(nome.isEmpty() ? motorista : motorista + QStringLiteral(" - ") + nome);
+    m_edtPlaca->setText(romaneio->field(QStringLiteral("PLACA_VEICULO")).toText());
+}
+
+void TF_IntegracaoMonitoramentoViagens::runTrip(QWidget *owner, db::Database &db, double codigoEmpresa,
+                                                double sequencialRomaneio)
+{
+    TF_IntegracaoMonitoramentoViagens form(db, codigoEmpresa, owner);
+    form.openTrip(sequencialRomaneio);
+    form.exec();
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() = default;

@@ -34,6 +34,14 @@ public:
     static void run(QWidget *owner, db::Database &db, double codigoEmpresa,
                     const std::function<void(monitoring::MonitoringCommands &)> &command);
 
+    // Trip mode on load sequencialRomaneio: the load panel filled, the operation
+    // buttons ("Envia", "Resolve", "Cancela", "Cancelar Rotas") acting on it.
+    void openTrip(double sequencialRomaneio);
+    // How the host opens trip mode: the screen shown modally on the load.
+    static void runTrip(QWidget *owner, db::Database &db, double codigoEmpresa, double sequencialRomaneio);
+    // The load panel read again (after each operation).
+    void refreshRomaneio();
+
     void exibirLog(const QString &texto, monitoring::LogColor cor) override;
 
     QTextEdit *memoRetorno() const { return m_memoRetorno; }
@@ -42,10 +50,20 @@ public:
     QPushButton *btnEnviaCarga() const { return m_btnEnviaCarga; }
     QPushButton *btnProcessaRetorno() const { return m_btnProcessaRetorno; }
     QPushButton *btnEnviaPedidos() const { return m_btnEnviaPedidos; }
+    QPushButton *btnEnvia() const { return m_btnEnvia; }
+    QPushButton *btnCorrige() const { return m_btnCorrige; }
+    QPushButton *btnCancela() const { return m_btnCancela; }
+    QPushButton *btnCancelaRota() const { return m_btnCancelaRota; }
+    QLineEdit *edtRomaneio() const { return m_edtRomaneio; }
+    QLineEdit *edtTransportador() const { return m_edtTransportadora; }
+    QLineEdit *edtPlaca() const { return m_edtPlaca; }
 
 private:
     QPushButton *addButton(const QString &name, const QString &caption, bool visible);
 
+    db::Database &m_db;
+    double m_codigoEmpresa;
+    double m_sequencialRomaneio = 0;
     net::HttpClient m_http;
     std::unique_ptr<monitoring::MonitoringCommands> m_commands;
     QWidget *m_pnlRomaneio;
@@ -57,6 +75,10 @@ private:
     QPushButton *m_btnEnviaCarga = nullptr;
     QPushButton *m_btnProcessaRetorno = nullptr;
     QPushButton *m_btnEnviaPedidos = nullptr;
+    QPushButton *m_btnEnvia = nullptr;
+    QPushButton *m_btnCorrige = nullptr;
+    QPushButton *m_btnCancela = nullptr;
+    QPushButton *m_btnCancelaRota = nullptr;
 };
 
 } // namespace rot

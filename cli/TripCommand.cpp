@@ -1,0 +1,48 @@
+// roteirizacao trip: the monitoring screen's trip mode on one load ("Envia",
+// "Resolve", "Cancela", "Cancelar Rotas"), its log lines on standard output.
+#include "Arguments.h"
+#include "Commands.h"
+#include "Session.h"
+
+#include "monitoring/MonitoringCommands.h"
+#include "platform/net/HttpClient.h"
+
+namespace rot::cli {
+
+int tripCommand(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    const QString operation = rest.isEmpty() ? QString() : rest.takeFirst();
+    const Arguments args(rest, {{QStringLiteral("load"), QStringLiteral("The load (romaneio)."), QStringLiteral("number")}});
+    using Click = void (monitoring::MonitoringCommands::*)(double);
+    Click click = nullptr;
+    if (operation == QLatin1String("send"))
+        click = &monitoring::MonitoringCommands::btnEnviaClick;
+    else if (operation == QLatin1String("resolve"))
+        click = &monitoring::MonitoringCommands::btnCorrigeClick;
+    else if (operation == QLatin1String("cancel"))
+        click = &monitoring::MonitoringCommands::btnCancelaClick;
+    else if (operation == QLatin1String("cancel-routes"))
+        click = &monitoring::MonitoringCommands::btnCancelaRotaClick;
+    else
+        throw UsageError(QStringLiteral("trip takes send, resolve, cancel or cancel-routes"));
+    const int company = args.company();
+    if (!args.isSet(QStringLiteral("load")))
+        throw UsageError(QStringLiteral("--load is required"));
+    bool ok = false;
+    const qint64 load = args.value(QStringLiteral("load")).toLongLong(&ok);
+    if (!ok || load <= 0)
+        throw UsageError(QStringLiteral("--load takes a load number"));
+    if (!args.positional().isEmpty())
+        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args.positional().first()));
+
+    Session session(args.conninfo(), company);
+    net::HttpClient http;
+    ConsoleMonitoringLog log;
+    monitoring::MonitoringCommands commands(session.database(), http, log, company);
+    (commands.*click)(double(load));
+    // A refusal or a failure always shows a red line.
+    return log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+}
+
+} // namespace rot::cli
