@@ -614,18 +614,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Trip Monitoring Integration</translation>
     </message>
     <message>
-        <source>Romaneio</source>
-        <translation>Load Sheet</translation>
-    </message>
-    <message>
-        <source>Transportadora</source>
-        <translation>Carrier</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>License Plate</translation>
-    </message>
-    <message>
         <source>Envia</source>
         <translation>Send</translation>
     </message>
@@ -652,6 +640,18 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Envia Pedidos</source>
         <translation>Send Orders</translation>
+    </message>
+    <message>
+        <source>Romaneio:</source>
+        <translation>Load:</translation>
+    </message>
+    <message>
+        <source>Transportador:</source>
+        <translation>Carrier:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1066,61 @@ Do you want to overwrite the existing file?</translation>
     </message>
 </context>
 <context>
+    <name>rot::monitoring::PathFindTrips</name>
+    <message>
+        <source>Integração Monitoramento de Viagens..</source>
+        <translation>Trip Monitoring Integration..</translation>
+    </message>
+    <message>
+        <source>Enviando Carregamento dos Pedidos</source>
+        <translation>Sending Order Loading</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - </source>
+        <translation>Attention! Order Loading Confirmation failed - </translation>
+    </message>
+    <message>
+        <source>Carregamento de Pedidos confirmado</source>
+        <translation>Order Loading confirmed</translation>
+    </message>
+    <message>
+        <source>Enviando Liberação de Viagem</source>
+        <translation>Sending Trip Release</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - </source>
+        <translation>Attention! Trip Release failed - </translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
+        <translation>Trip Release sent, use the Resolve button to check whether the monitoring system released the Trip</translation>
+    </message>
+    <message>
+        <source>Consultando Liberação de Viagem</source>
+        <translation>Querying Trip Release</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação Viagem pendente no Pathfind</source>
+        <translation>Trip Release process pending in Pathfind</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação de Viagem Concluído</source>
+        <translation>Trip Release process completed</translation>
+    </message>
+    <message>
+        <source>Cancelando Liberação de Viagem</source>
+        <translation>Cancelling Trip Release</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - </source>
+        <translation>Attention! Trip Release cancellation failed - </translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem Cancelada</source>
+        <translation>Trip Release cancelled</translation>
+    </message>
+</context>
+<context>
     <name>rot::monitoring::RavexOrders</name>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -1241,6 +1296,243 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
         <translation>Warning! Route items update failed - </translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::RavexTrips</name>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Trip already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: </source>
+        <translation>Locating Delivery: </translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Sending Delivery</translation>
+    </message>
+    <message>
+        <source>Entrega já está integrado com Ravex</source>
+        <translation>Delivery already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: </source>
+        <translation>Delivery of order: </translation>
+    </message>
+    <message>
+        <source> já está integrado com Ravex</source>
+        <translation> already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Sending Invoices</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: </source>
+        <translation>Invoice Document: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Series: </translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Checking Pending Items of Integrated Invoice</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Invoices completed</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: </source>
+        <translation>Invoice Item: </translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Locating Billed Trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
+        <translation>Attention! Locating Billed Trip failed - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Billed Trip not found</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Billed Trip found</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Sending Billed Trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
+        <translation>Attention! Sending Billed Trip failed - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Billed Trip sent successfully</translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Delivery not found</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Delivery found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - </source>
+        <translation>Attention! Sending Delivery failed - </translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Delivery sent successfully</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Invoice sent successfully</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Sending Invoice Items</translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Invoice Items sent successfully...</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelling Billed Trip</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
+        <translation>Attention! Billed Trip cancellation failed - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Billed Trip cancelled successfully</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::TrafegusTrips</name>
+    <message>
+        <source>Romaneio %1 sem pedidos ou sem veículo na empresa %2.</source>
+        <translation>Load %1 has no orders or no vehicle in company %2.</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - </source>
+        <translation>Attention! Vehicle look-up failed - </translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Looking up vehicle</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehicle not found, starting the vehicle&apos;s inclusion</translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehicle found, starting the vehicle&apos;s update</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - </source>
+        <translation>Warning! Failed to send the Vehicle - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>Vehicle sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - </source>
+        <translation>Attention! Driver look-up failed - </translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Looking up driver</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Driver not found, starting the driver&apos;s inclusion</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - </source>
+        <translation>Attention! Sending the Driver failed - </translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>Driver sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - </source>
+        <translation>Attention! Assistant look-up failed - </translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Looking up Assistant</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Assistant not found, starting the assistant&apos;s inclusion</translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Assistant found, starting the assistant&apos;s update</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - </source>
+        <translation>Attention! Assistant update failed - </translation>
+    </message>
+    <message>
+        <source>Atualizando judante</source>
+        <translation>Updating assistant</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - </source>
+        <translation>Attention! Sending the Trip failed - </translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Sending Trip</translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>Trip sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - </source>
+        <translation>Attention! Making the trip effective failed - </translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem...</source>
+        <translation>Making Trip effective...</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucasso!</source>
+        <translation>Trip made effective successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::TripOperations</name>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
+        <translation>Attention! Routing cancellation failed - </translation>
+    </message>
+    <message>
+        <source>Cancelando Rota...</source>
+        <translation>Cancelling Route...</translation>
+    </message>
+    <message>
+        <source>Cancelando Pedidos...</source>
+        <translation>Cancelling Orders...</translation>
+    </message>
+    <message>
+        <source>Roteirização Cancelada com sucesso...</source>
+        <translation>Routing cancelled successfully...</translation>
     </message>
 </context>
 <context>

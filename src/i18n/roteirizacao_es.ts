@@ -614,18 +614,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Integración de Monitoreo de Viajes</translation>
     </message>
     <message>
-        <source>Romaneio</source>
-        <translation>Hoja de Carga</translation>
-    </message>
-    <message>
-        <source>Transportadora</source>
-        <translation>Transportista</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Placa</translation>
-    </message>
-    <message>
         <source>Envia</source>
         <translation>Enviar</translation>
     </message>
@@ -652,6 +640,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Envia Pedidos</source>
         <translation>Enviar Pedidos</translation>
+    </message>
+    <message>
+        <source>Romaneio:</source>
+        <translation>Romaneio:</translation>
+    </message>
+    <message>
+        <source>Transportador:</source>
+        <translation>Transportista:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1066,61 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
+    <name>rot::monitoring::PathFindTrips</name>
+    <message>
+        <source>Integração Monitoramento de Viagens..</source>
+        <translation>Integración Monitoreo de Viajes..</translation>
+    </message>
+    <message>
+        <source>Enviando Carregamento dos Pedidos</source>
+        <translation>Enviando Carga de los Pedidos</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - </source>
+        <translation>¡Atención! Falla en la Confirmación de la Carga de Pedidos - </translation>
+    </message>
+    <message>
+        <source>Carregamento de Pedidos confirmado</source>
+        <translation>Carga de Pedidos confirmada</translation>
+    </message>
+    <message>
+        <source>Enviando Liberação de Viagem</source>
+        <translation>Enviando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - </source>
+        <translation>¡Atención! Falla en la Liberación del Viaje - </translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
+        <translation>Liberación de Viaje enviada, utilice el botón Resolver para verificar si el Viaje fue Liberado por el sistema de monitoreo</translation>
+    </message>
+    <message>
+        <source>Consultando Liberação de Viagem</source>
+        <translation>Consultando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação Viagem pendente no Pathfind</source>
+        <translation>Proceso de Liberación de Viaje pendiente en Pathfind</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação de Viagem Concluído</source>
+        <translation>Proceso de Liberación de Viaje Concluido</translation>
+    </message>
+    <message>
+        <source>Cancelando Liberação de Viagem</source>
+        <translation>Cancelando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - </source>
+        <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - </translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem Cancelada</source>
+        <translation>Liberación de Viaje Cancelada</translation>
+    </message>
+</context>
+<context>
     <name>rot::monitoring::RavexOrders</name>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -1241,6 +1296,243 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
         <translation>¡Atención! Falla en la actualización de Ítems de Rutas - </translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::RavexTrips</name>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Viaje ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: </source>
+        <translation>Localizando Entrega: </translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Enviando Entrega</translation>
+    </message>
+    <message>
+        <source>Entrega já está integrado com Ravex</source>
+        <translation>Entrega ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: </source>
+        <translation>Entrega del pedido: </translation>
+    </message>
+    <message>
+        <source> já está integrado com Ravex</source>
+        <translation> ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Enviando Facturas</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: </source>
+        <translation>Factura Documento: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Serie: </translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Verificando Ítems Pendientes de Factura Integrada</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Facturas Concluidas</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: </source>
+        <translation>Ítem Factura: </translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Localizando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
+        <translation>¡Atención! Falla al Localizar Viaje Facturado - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Viaje Facturado no encontrado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Viaje Facturado encontrado</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Enviando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
+        <translation>¡Atención! Falla en el Envío de Viaje Facturado - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Viaje Facturado enviado con éxito</translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Entrega no encontrada</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Entrega encontrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - </source>
+        <translation>¡Atención! Falla en el Envío de Entrega - </translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Entrega enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Factura enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Enviando Ítems de la Factura</translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Ítems de la Factura enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
+        <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - </translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Viaje Facturado cancelado con éxito</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::TrafegusTrips</name>
+    <message>
+        <source>Romaneio %1 sem pedidos ou sem veículo na empresa %2.</source>
+        <translation>Romaneio %1 sin pedidos o sin vehículo en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - </source>
+        <translation>¡Atención! Falla en la Búsqueda de Vehículo - </translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Buscando vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehículo no encontrado, iniciando inclusión del vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehículo encontrado, iniciando actualización del vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - </source>
+        <translation>¡Atención! Falla en el envío del Vehículo - </translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>¡Vehículo enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - </source>
+        <translation>¡Atención! Falla en la Búsqueda de Conductor - </translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Buscando conductor</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Conductor no encontrado, iniciando inclusión del conductor</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - </source>
+        <translation>¡Atención! Falla en el Envío del Conductor - </translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>¡Conductor enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - </source>
+        <translation>¡Atención! Falla en la Búsqueda del Ayudante - </translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Buscando Ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Ayudante no encontrado, iniciando inclusión del ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Ayudante encontrado, iniciando actualización del ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - </source>
+        <translation>¡Atención! Falla en la Actualización del Ayudante - </translation>
+    </message>
+    <message>
+        <source>Atualizando judante</source>
+        <translation>Actualizando ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - </source>
+        <translation>¡Atención! Falla en el Envío de Viaje - </translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Enviando Viaje</translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>¡Viaje enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - </source>
+        <translation>¡Atención! Falla en la efectivación del viaje - </translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem...</source>
+        <translation>Efectivando Viaje...</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucasso!</source>
+        <translation>¡Viaje Efectivado con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::TripOperations</name>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
+        <translation>¡Atención! Falla en la Cancelación de la Ruteirización - </translation>
+    </message>
+    <message>
+        <source>Cancelando Rota...</source>
+        <translation>Cancelando Ruta...</translation>
+    </message>
+    <message>
+        <source>Cancelando Pedidos...</source>
+        <translation>Cancelando Pedidos...</translation>
+    </message>
+    <message>
+        <source>Roteirização Cancelada com sucesso...</source>
+        <translation>Ruteirización Cancelada con éxito...</translation>
     </message>
 </context>
 <context>

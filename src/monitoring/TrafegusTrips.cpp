@@ -402,7 +402,7 @@ net::Json TrafegusTrips::viagem()
     trip["viag_previsao_fim"] = str(inicio.addDays(1).toString(kMoment));
     trip["rota_codigo"] = carga.field(QStringLiteral("ROTA_CODIGO")).toDouble();
     trip["coordenadas"] = "";
-    trip["rota_descricao"] = str(tr("Romaneio %1").arg(text(carga, "SEQUENCIAL_ROMANEIO")));
+    trip["rota_descricao"] = str(QStringLiteral("Romaneio %1").arg(text(carga, "SEQUENCIAL_ROMANEIO")));
 
     net::Json origem = net::Json::object();
     address(origem, carga);
