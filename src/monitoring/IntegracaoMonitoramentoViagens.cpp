@@ -86,6 +86,7 @@ void TF_IntegracaoMonitoramentoViagens::openTrip(double sequencialRomaneio)
     m_pnlOperacoes->show();
     // No command of the main screen reaches "Cancelar Rotas": trip mode offers it.
     m_btnCancelaRota->show();
+    m_btnEnvia->setFocus();
     refreshRomaneio();
 }
 
