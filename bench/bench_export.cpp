@@ -21,6 +21,7 @@
 #include "platform/ui/Progress.h"
 #include "screen/ListPeriod.h"
 #include "screen/OrderLists.h"
+#include "RatioBook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,31 +44,11 @@ namespace {
 
 using namespace rot;
 
-struct Pair {
-    const char *label;
-    const char *ours;
-    const char *baseline;
-    double target;
-};
-
-const Pair kPairs[] = {
+bench::RatioBook g_book({
     {"roadnet orders", "RoadnetOrders/Writer", "RoadnetOrders/Libpq", 1.5},
     {"pathfind orders", "PathFindOrders/Writer", "PathFindOrders/Libpq", 1.5},
     {"export run", "ExportRun/Run", "ExportRun/Libpq", 2.0},
-};
-
-// Fastest run per side over all rounds, and within the latest round.
-std::map<std::string, double> g_best;
-std::map<std::string, double> g_round;
-
-void record(const std::string &name, double seconds)
-{
-    for (auto *store : {&g_best, &g_round}) {
-        auto [it, fresh] = store->emplace(name, seconds);
-        if (!fresh)
-            it->second = std::min(it->second, seconds);
-    }
-}
+});
 
 class SilentDialogs : public ui::DialogService {
 public:
@@ -105,7 +86,7 @@ Context *g_context = nullptr;
 template <typename Work, typename Prepare = void (*)()>
 void measure(benchmark::State &state, const std::string &name, Work &&work, Prepare prepare = [] {})
 {
-    g_round.erase(name);
+    g_book.startRound(name);
     for (auto _ : state) {
         // Each run starts with an empty folder, as a new day's first export.
         QDir(g_context->folder.path()).removeRecursively();
@@ -116,15 +97,10 @@ void measure(benchmark::State &state, const std::string &name, Work &&work, Prep
         work();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
-        record(name, seconds);
+        g_book.record(name, seconds);
     }
     state.counters["orders"] = g_context->orders;
-    for (const Pair &pair : kPairs) {
-        const auto base = g_round.find(pair.baseline);
-        const auto mine = g_round.find(pair.ours);
-        if (name == pair.ours && base != g_round.end() && mine != g_round.end())
-            state.counters["ratio"] = mine->second / base->second;
-    }
+    g_book.report(state, name);
 }
 
 // ------------------------------------------------------------------ the bare side
@@ -440,21 +416,6 @@ void registerAll(int rounds)
                 ->Unit(benchmark::kMillisecond);
 }
 
-void printSummary()
-{
-    std::printf("\nFastest run of each side, ratio = ours / baseline\n");
-    std::printf("%-16s %12s %12s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "target");
-    for (const Pair &pair : kPairs) {
-        const auto mine = g_best.find(pair.ours);
-        const auto base = g_best.find(pair.baseline);
-        if (mine == g_best.end() || base == g_best.end())
-            continue;
-        const double ratio = mine->second / base->second;
-        std::printf("%-16s %12.2f %12.2f %8.2f %8.1f%s\n", pair.label, mine->second * 1e3, base->second * 1e3, ratio,
-                    pair.target, ratio > pair.target ? "  OVER" : "");
-    }
-}
-
 int envInt(const char *name, int fallback)
 {
     const QByteArray value = qgetenv(name);
@@ -515,7 +476,7 @@ int main(int argc, char **argv)
         benchmark::RunSpecifiedBenchmarks();
         // The programs after this one find the orders as they were.
         forgetStatusRows();
-        printSummary();
+        g_book.printSummary();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench_export: %s\n", error.what());
         return 1;

@@ -13,6 +13,7 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "screen/OrderLists.h"
 #include "../tests/screen/OrderListsBefore.h"
+#include "RatioBook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,57 +35,17 @@ namespace {
 
 using namespace rot;
 
-struct Pair {
-    const char *label;
-    const char *ours;
-    const char *baseline;
-    double target;
-    const char *counter; // the ratio's name on our side's line
-};
-
-const Pair kPairs[] = {
+bench::RatioBook g_book({
     // Our layer against bare libpq running the same statement.
-    {"pending search", "PendingSearch/Query", "PendingSearch/Libpq", 1.1, "ratio"},
+    {"pending search", "PendingSearch/Query", "PendingSearch/Libpq", 1.1},
     // The statement itself: today's against the one before its rewrite, and against
     // the floor (the period's orders by index range, their items by index, no joins).
     {"new vs old stmt", "PendingSearch/Libpq", "PendingStatementBefore/Libpq", 0.6, "vs_old"},
     {"new stmt vs floor", "PendingSearch/Libpq", "PendingFloor/Libpq", 2.5, "vs_floor"},
-    {"tick all", "TickAll/DataGrid", "TickAll/PlainLoop", 3.0, "ratio"},
-    {"invert ticks", "InvertTicks/DataGrid", "InvertTicks/PlainLoop", 3.0, "ratio"},
-    {"xlsx export", "XlsxExport/Grid", "XlsxExport/Libxlsxwriter", 1.5, "ratio"},
-};
-
-// Fastest single run per benchmark over all rounds, and within each round:
-// on shared cores the minimum is the figure least disturbed by the neighbours.
-std::map<std::string, double> g_best;
-std::map<std::string, double> g_round;
-// Per round, the ratio of each pair, so that the worst round shows too.
-std::map<std::string, std::vector<double>> g_roundRatios;
-
-void record(const std::string &name, double seconds)
-{
-    for (auto *store : {&g_best, &g_round}) {
-        auto [it, fresh] = store->emplace(name, seconds);
-        if (!fresh)
-            it->second = std::min(it->second, seconds);
-    }
-}
-
-// Our side against its baselines run just before it, in the same round.
-void reportRatio(benchmark::State &state, const std::string &ours)
-{
-    for (const Pair &pair : kPairs) {
-        if (ours != pair.ours)
-            continue;
-        const auto base = g_round.find(pair.baseline);
-        const auto mine = g_round.find(pair.ours);
-        if (base == g_round.end() || mine == g_round.end())
-            continue;
-        const double ratio = mine->second / base->second;
-        state.counters[pair.counter] = ratio;
-        g_roundRatios[pair.label].push_back(ratio);
-    }
-}
+    {"tick all", "TickAll/DataGrid", "TickAll/PlainLoop", 3.0},
+    {"invert ticks", "InvertTicks/DataGrid", "InvertTicks/PlainLoop", 3.0},
+    {"xlsx export", "XlsxExport/Grid", "XlsxExport/Libxlsxwriter", 1.5},
+});
 
 QString env(const char *name, const char *fallback)
 {
@@ -118,7 +79,7 @@ void bindPeriod(db::Query &query, const Context &c)
 template <typename Prepare, typename Work>
 void measure(benchmark::State &state, const std::string &name, Prepare &&prepare, Work &&work)
 {
-    g_round.erase(name);
+    g_book.startRound(name);
     for (auto _ : state) {
         prepare();
         QElapsedTimer timer;
@@ -126,10 +87,10 @@ void measure(benchmark::State &state, const std::string &name, Prepare &&prepare
         work();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
-        record(name, seconds);
+        g_book.record(name, seconds);
     }
     state.counters["rows"] = g_context->shown->recordCount();
-    reportRatio(state, name);
+    g_book.report(state, name);
 }
 
 // ------------------------------------------------------------------ pending search
@@ -389,23 +350,6 @@ void registerAll(int rounds)
                 ->Unit(benchmark::kMillisecond);
 }
 
-void printSummary()
-{
-    std::printf("\nFastest run of each side, ratio = ours / baseline; worst = the highest ratio of one round\n");
-    std::printf("%-18s %12s %12s %8s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "worst", "target");
-    for (const Pair &pair : kPairs) {
-        const auto mine = g_best.find(pair.ours);
-        const auto base = g_best.find(pair.baseline);
-        if (mine == g_best.end() || base == g_best.end())
-            continue;
-        const double ratio = mine->second / base->second;
-        const std::vector<double> &rounds = g_roundRatios[pair.label];
-        const double worst = rounds.empty() ? ratio : *std::max_element(rounds.begin(), rounds.end());
-        std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %8.1f%s\n", pair.label, mine->second * 1e3, base->second * 1e3,
-                    ratio, worst, pair.target, worst > pair.target ? "  OVER" : "");
-    }
-}
-
 // The plan's shape, without costs and conditions.
 void printPlan(const char *title, const QString &sql)
 {
@@ -508,7 +452,7 @@ int main(int argc, char **argv)
             return 1;
 
         benchmark::RunSpecifiedBenchmarks();
-        printSummary();
+        g_book.printSummary();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench_main_screen: %s\n", error.what());
         return 1;

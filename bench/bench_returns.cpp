@@ -10,17 +10,16 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 #include "returns/RouteFileImporter.h"
+#include "RatioBook.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <libpq-fe.h>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,7 +64,7 @@ struct Context {
 };
 
 Context *g = nullptr;
-std::map<std::string, double> g_best;
+bench::RatioBook g_book({{"roadnet import", "importer", "bare", 2.0}});
 
 PGresult *run(const char *sql, std::initializer_list<QByteArray> params)
 {
@@ -161,9 +160,7 @@ void measure(benchmark::State &state, const std::string &name, Work &&work)
         work();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        auto [it, fresh] = g_best.emplace(name, seconds);
-        if (!fresh)
-            it->second = std::min(it->second, seconds);
+        g_book.record(name, seconds);
     }
     state.counters["stops"] = double(g->routes.size() * g->routes.front().size());
 }
@@ -183,9 +180,7 @@ void BM_Importer(benchmark::State &state)
         if (result <= 0)
             throw std::runtime_error(("import did not go through: " + quiet.last).toStdString());
     });
-    const auto bare = g_best.find("bare");
-    if (bare != g_best.end())
-        state.counters["ratio"] = g_best["importer"] / bare->second;
+    g_book.report(state, "importer");
 }
 
 BENCHMARK(BM_Bare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -247,9 +242,8 @@ int main(int argc, char **argv)
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (g_best.count("bare") && g_best.count("importer"))
-        std::printf("Roadnet import of %zu stops: importer / bare libpq = %.2f (target <= 2)\n",
-                    context.routes.size() * context.routes.front().size(), g_best["importer"] / g_best["bare"]);
+    std::printf("\nRoadnet import of %zu stops\n", context.routes.size() * context.routes.front().size());
+    g_book.printSummary();
     benchmark::Shutdown();
     context.database.reset();
     PQfinish(context.conn);
