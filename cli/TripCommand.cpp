@@ -14,7 +14,7 @@ int tripCommand(const QStringList &arguments)
     QStringList rest = arguments;
     const QString operation = rest.isEmpty() ? QString() : rest.takeFirst();
     const Arguments args(rest, {{QStringLiteral("load"), QStringLiteral("The load (romaneio)."), QStringLiteral("number")}});
-    using Click = void (monitoring::MonitoringCommands::*)(double);
+    using Click = bool (monitoring::MonitoringCommands::*)(double);
     Click click = nullptr;
     if (operation == QLatin1String("send"))
         click = &monitoring::MonitoringCommands::btnEnviaClick;
@@ -40,9 +40,10 @@ int tripCommand(const QStringList &arguments)
     net::HttpClient http;
     ConsoleMonitoringLog log;
     monitoring::MonitoringCommands commands(session.database(), http, log, company);
-    (commands.*click)(double(load));
-    // A refusal or a failure always shows a red line.
-    return log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+    const bool ended = (commands.*click)(double(load));
+    // A refusal or a failure shows a red line; an error the button caught (its
+    // text in black, as the screen shows it) did not let the operation end either.
+    return ended && log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 
 } // namespace rot::cli

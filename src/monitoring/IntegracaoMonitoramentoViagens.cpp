@@ -64,7 +64,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     m_btnCancelaRota = addButton(QStringLiteral("btnCancelaRota"), tr("Cancelar Rotas"), false);
     m_btnEnviaPedidos = addButton(QStringLiteral("btnEnviaPedidos"), tr("Envia Pedidos"), false);
     connect(m_btnProcessaRetorno, &QPushButton::clicked, this, [this] { m_commands->btnProcessaRetornoClick(); });
-    auto trip = [this](QPushButton *button, void (monitoring::MonitoringCommands::*click)(double)) {
+    auto trip = [this](QPushButton *button, bool (monitoring::MonitoringCommands::*click)(double)) {
         connect(button, &QPushButton::clicked, this, [this, click] {
             if (m_sequencialRomaneio == 0)
                 return;

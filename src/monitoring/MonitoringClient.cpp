@@ -329,7 +329,7 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     exibirLog(opening + detail + closing, LogColor::Red);
 }
 
-void MonitoringClient::runCommand(const QString &action, const std::function<void()> &operation)
+bool MonitoringClient::runCommand(const QString &action, const std::function<void()> &operation)
 {
     m_state.actionButton = action;
     m_state.vJsonEnvio.clear();
@@ -338,7 +338,7 @@ void MonitoringClient::runCommand(const QString &action, const std::function<voi
     bool silent = false;
     try {
         operation();
-        return;
+        return true;
     } catch (const CommandStop &stop) {
         // Its red line is on screen already.
         m_state.vJsonRetorno = stop.message();
@@ -360,6 +360,7 @@ void MonitoringClient::runCommand(const QString &action, const std::function<voi
     } catch (const std::exception &error) {
         exibirLog(QString::fromUtf8(error.what()), LogColor::Red);
     }
+    return false;
 }
 
 QString MonitoringClient::text(const db::Value &value)

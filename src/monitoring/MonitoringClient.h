@@ -101,7 +101,8 @@ public:
                  const std::exception *error = nullptr);
 
     // A button: the command's operation with every error caught, shown and logged.
-    void runCommand(const QString &action, const std::function<void()> &operation);
+    // False when an error (the silent stop included) ended the operation.
+    bool runCommand(const QString &action, const std::function<void()> &operation);
 
     // Body value rules.
     static QString text(const db::Value &value);      // workstation format

@@ -30,28 +30,28 @@ void MonitoringCommands::btnProcessaRetornoClick()
     m_client.runCommand(QStringLiteral("Processa Retorno"), [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
 }
 
-void MonitoringCommands::btnEnviaClick(double sequencialRomaneio)
+bool MonitoringCommands::btnEnviaClick(double sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    m_client.runCommand(QStringLiteral("Envia"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoEnvia(); });
+    return m_client.runCommand(QStringLiteral("Envia"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoEnvia(); });
 }
 
-void MonitoringCommands::btnCorrigeClick(double sequencialRomaneio)
+bool MonitoringCommands::btnCorrigeClick(double sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    m_client.runCommand(QStringLiteral("Resolve"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoResolve(); });
+    return m_client.runCommand(QStringLiteral("Resolve"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoResolve(); });
 }
 
-void MonitoringCommands::btnCancelaClick(double sequencialRomaneio)
+bool MonitoringCommands::btnCancelaClick(double sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    m_client.runCommand(QStringLiteral("Cancela"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoCancela(); });
+    return m_client.runCommand(QStringLiteral("Cancela"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoCancela(); });
 }
 
-void MonitoringCommands::btnCancelaRotaClick(double sequencialRomaneio)
+bool MonitoringCommands::btnCancelaRotaClick(double sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    m_client.runCommand(QStringLiteral("Cancela Rota"),
+    return m_client.runCommand(QStringLiteral("Cancela Rota"),
                         [&] { TripOperations(m_client, sequencialRomaneio).operacaoRoteirizadorCancelaRotas(); });
 }
 

@@ -17,10 +17,11 @@ public:
     void btnProcessaRetornoClick();
 
     // Trip mode, on load sequencialRomaneio: "Envia", "Resolve", "Cancela", "Cancelar Rotas".
-    void btnEnviaClick(double sequencialRomaneio);
-    void btnCorrigeClick(double sequencialRomaneio);
-    void btnCancelaClick(double sequencialRomaneio);
-    void btnCancelaRotaClick(double sequencialRomaneio);
+    // False when an error ended the operation (shown and logged by the button).
+    bool btnEnviaClick(double sequencialRomaneio);
+    bool btnCorrigeClick(double sequencialRomaneio);
+    bool btnCancelaClick(double sequencialRomaneio);
+    bool btnCancelaRotaClick(double sequencialRomaneio);
 
 private:
     MonitoringClient m_client;

@@ -80,6 +80,17 @@ TEST_F(TripCommandTest, AFailedCallExitsOne)
     EXPECT_EQ(status(), 0);
 }
 
+// An error the button catches shows its text in black, as on the screen; the run did not end.
+TEST_F(TripCommandTest, AnErrorCaughtByTheButtonExitsOne)
+{
+    provider("X");
+    sandbox.scriptNext({{"path", "/ravex/api/viagem-faturada/1002/entrega/"}, {"drop", true}});
+    const TripOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
+    EXPECT_EQ(sent.exitCode, 1) << sent.out.join(u'\n').toStdString();
+    EXPECT_TRUE(sent.out.contains("Localizando Entrega: 101")) << sent.out.join(u'\n').toStdString();
+    EXPECT_FALSE(sent.out.contains("Notas Fiscal Concluída"));
+}
+
 TEST_F(TripCommandTest, UsageErrors)
 {
     EXPECT_EQ(run({"trip", "fly", "--company", "1", "--load", "900"}).exitCode, 2);
