@@ -121,6 +121,20 @@ TEST_F(RavexTripsTest, ATripAlreadyOnThePlatformIsNotSentAgainButItsDeliveriesAr
     EXPECT_EQ(ids(), "1002 1003,2004 1005,2008 1006,1007,2009");
 }
 
+// The CT-e members go only with an invoice a CT-e covers.
+TEST_F(RavexTripsTest, AnInvoiceWithoutCteGoesWithoutTheCteMembers)
+{
+    commands()->btnEnviaClick(kLoad);
+    QStringList invoices;
+    for (const QString &call : calls())
+        if (call.contains(QLatin1String("/nota {")))
+            invoices << call;
+    ASSERT_EQ(invoices.size(), 2);
+    EXPECT_TRUE(invoices[0].contains(QLatin1String(R"("numeroCte":"5001","dataEmissaoCte":"2024-03-15T08:00:00.000Z","valorCte":"350.5")")));
+    for (const char *member : {"numeroCte", "dataEmissaoCte", "valorCte"})
+        EXPECT_FALSE(invoices[1].contains(QLatin1String(member))) << invoices[1].toStdString();
+}
+
 // A two-order trip: each invoice, and its items, under its own order's delivery.
 TEST_F(RavexTripsTest, TwoOrderInvoicesReachThePlatformUnderTheirOwnDeliveries)
 {
