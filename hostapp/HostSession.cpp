@@ -25,6 +25,9 @@ HostSession::HostSession(const Settings &settings)
     for (const QStringList &row : rows)
         exec("insert into orvex.orvex_session (name, c_value, n_value) values ($1, $2, $3)",
              {row[0], row[1], QString::number(++order)});
+    if (!settings.trip.isEmpty())
+        exec("insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', $1, $2)",
+             {settings.trip, QString::number(++order)});
 }
 
 HostSession::~HostSession()

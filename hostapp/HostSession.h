@@ -12,6 +12,7 @@ public:
         QString conninfo;  // libpq connection string; empty: the PG* environment
         int language = 1;  // 1 Portuguese, 2 Spanish, 3 English
         int company = 1;
+        QString trip; // a load: the plug-in's screen opens in trip mode on it (session row *ROT*ROMANEIO)
     };
 
     // Throws std::runtime_error with the server's message when the login fails.

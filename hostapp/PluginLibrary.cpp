@@ -22,8 +22,6 @@ PluginLibrary::PluginLibrary(const QString &path) : m_library(path)
     DBSync = resolve<DBSyncFn>(m_library, "DBSync");
     Ex_F_IntegracaoPedidosRoteirizacao = resolve<OpenScreenFn>(m_library, "Ex_F_IntegracaoPedidosRoteirizacao");
     LibExit = resolve<LibExitFn>(m_library, "LibExit");
-    Ex_F_IntegracaoMonitoramentoViagens =
-        reinterpret_cast<OpenTripFn>(m_library.resolve("Ex_F_IntegracaoMonitoramentoViagens"));
 }
 
 PluginLibrary::~PluginLibrary()

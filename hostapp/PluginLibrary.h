@@ -10,7 +10,6 @@ public:
     using DBSyncFn = void (*)(void *, PGconn *, void *);
     using OpenScreenFn = void (*)(void *, unsigned char);
     using LibExitFn = void (*)();
-    using OpenTripFn = void (*)(void *, double);
 
     // Throws std::runtime_error with a readable reason when the file cannot be
     // loaded or lacks an entry point.
@@ -20,8 +19,6 @@ public:
     DBSyncFn DBSync = nullptr;
     OpenScreenFn Ex_F_IntegracaoPedidosRoteirizacao = nullptr;
     LibExitFn LibExit = nullptr;
-    // Trip mode of the monitoring screen; null when the plug-in does not export it.
-    OpenTripFn Ex_F_IntegracaoMonitoramentoViagens = nullptr;
 
 private:
     QLibrary m_library;

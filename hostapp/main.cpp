@@ -67,19 +67,18 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     try {
-        HostSession session({parser.value(conninfo), parser.value(language).toInt(), parser.value(company).toInt()});
+        QString tripLoad;
+        if (parser.isSet(trip)) {
+            bool ok = false;
+            tripLoad = parser.value(trip).trimmed();
+            if (tripLoad.toLongLong(&ok) <= 0 || !ok)
+                throw std::runtime_error("--trip takes a load number");
+        }
+        HostSession session({parser.value(conninfo), parser.value(language).toInt(), parser.value(company).toInt(), tripLoad});
         PluginLibrary plugin(parser.value(library));
         plugin.DBSync(nullptr, session.handle(), nullptr);
         int result = 0;
-        if (parser.isSet(trip)) {
-            bool ok = false;
-            const double load = parser.value(trip).toDouble(&ok);
-            if (!ok || load <= 0)
-                throw std::runtime_error("--trip takes a load number");
-            if (!plugin.Ex_F_IntegracaoMonitoramentoViagens)
-                throw std::runtime_error("The plug-in does not export Ex_F_IntegracaoMonitoramentoViagens.");
-            plugin.Ex_F_IntegracaoMonitoramentoViagens(nullptr, load);
-        } else if (parser.isSet(nonModal)) {
+        if (parser.isSet(nonModal) && !parser.isSet(trip)) {
             plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 0);
             result = runHostWindow(app, plugin);
         } else {

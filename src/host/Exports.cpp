@@ -4,6 +4,7 @@
 #include "host/DatabaseRoutines.h"
 #include "host/Library.h"
 #include "monitoring/IntegracaoMonitoramentoViagens.h"
+#include "platform/db/Query.h"
 #include "platform/base/Error.h"
 #include "screen/IntegracaoPedidosRoteirizacao.h"
 
@@ -22,12 +23,33 @@ QString hostFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+// The load a host names in its session row *ROT*ROMANEIO (taken once): the
+// screen then opens as the monitoring screen in trip mode on that load of the
+// current company. The ERP's load screens open trip mode so; the main screen never does.
+double takeTripLoad(rot::db::Database &db)
+{
+    rot::db::Query query(db, QStringLiteral("select c_value from orvex.orvex_session where name = '*ROT*ROMANEIO'"));
+    query.open();
+    if (query.recordCount() == 0)
+        return 0;
+    const double load = query.value(0, 0).toText().toDouble();
+    query.setSql(QStringLiteral("delete from orvex.orvex_session where name = '*ROT*ROMANEIO'"));
+    query.exec();
+    return load;
+}
+
 // Lives from the library's load to its unload.
 struct LoadedLibrary {
     std::optional<rot::Library> library;
     LoadedLibrary()
     {
         library.emplace([](rot::Library &bound) -> QDialog * {
+            rot::db::Database &db = bound.dataModule().Database1();
+            if (const double load = takeTripLoad(db); load > 0) {
+                auto *trip = new rot::TF_IntegracaoMonitoramentoViagens(db, rot::EmpresaAtual(db), bound.applicationWindow());
+                trip->openTrip(load);
+                return trip;
+            }
             return new rot::TF_IntegracaoPedidosRoteirizacao(bound.dataModule(), bound.applicationWindow());
         }, hostFolder());
     }
@@ -52,16 +74,6 @@ ROT_EXPORT void DBSync(void *, PGconn *handle, void *)
 ROT_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(void *, unsigned char modal)
 {
     library().Ex_F_IntegracaoPedidosRoteirizacao(modal != 0);
-}
-
-// Trip mode of the monitoring screen on a load of the current company, modal.
-// The ERP reaches it from its own load screens; the main screen never does.
-ROT_EXPORT void Ex_F_IntegracaoMonitoramentoViagens(void *, double sequencialRomaneio)
-{
-    rot::Library &bound = library();
-    rot::db::Database &db = bound.dataModule().Database1();
-    rot::TF_IntegracaoMonitoramentoViagens::runTrip(bound.applicationWindow(), db, rot::EmpresaAtual(db),
-                                                    sequencialRomaneio);
 }
 
 ROT_EXPORT void LibExit()
