@@ -12,6 +12,7 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridModel.h"
 #include "platform/ui/grid/GridPrinter.h"
+#include "registration/ConsultaClienteSefazMultiSelecao.h"
 #include "screen/ListPeriod.h"
 #include "screen/ProgressPanel.h"
 
@@ -559,9 +560,11 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
             m_progress->hideProgress();
             enviaPedidoMonitoramento();
             B_LocalizarClick();
-        } else if (current == page(QStringLiteral("tabPedidoPendente")) && !exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
-            B_LocalizarClick();
-        else if (current == page(QStringLiteral("tabPedidoEnviado")))
+        } else if (current == page(QStringLiteral("tabPedidoPendente"))) {
+            consultaClienteSefaz();
+            if (!exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
+                B_LocalizarClick();
+        } else if (current == page(QStringLiteral("tabPedidoEnviado")))
             regerarRemessaPedidos();
     } catch (const Abort &) {
         // The run said why it stopped, or stopped without a word.
@@ -570,6 +573,13 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
         throw;
     }
     m_progress->hideProgress();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::consultaClienteSefaz()
+{
+    // Unticks the orders of clients SEFAZ does not enable; the form goes before the export.
+    registration::TF_ConsultaClienteSefazMultiSelecao consulta(m_db, query(QStringLiteral("Q_Pedidos")), this);
+    consulta.gerenciaConsultaClienteSefaz();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::gerarRemessaPedidos()

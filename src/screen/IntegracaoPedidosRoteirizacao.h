@@ -96,6 +96,8 @@ private:
     void abrePeloPeriodo(db::Query &lista);
     void abreClientesCargaInicial();
     ExportContext exportContext();
+    // The SEFAZ check of the ticked pending orders, before their export.
+    void consultaClienteSefaz();
     // The ticked rows the grid shows, in its order; true when the lists were refreshed.
     bool exportaPedidos(ExportList list, const QString &gridName);
     void visualizarArquivoRetorno();

@@ -24,9 +24,11 @@ protected:
     CommandLineTest() : rows(db)
     {
         // The screen's session and every session the program opens read the same clock.
+        // The orders' category asks for no SEFAZ check: the export alone is compared here.
         db.exec(QStringLiteral("CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
                                "ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
-                               "insert into orvex.usuario_empresa values (session_user, 1)")
+                               "insert into orvex.usuario_empresa values (session_user, 1);"
+                               "update orvex_ven.categoria_pedido set consulta_sit_cliente_sefaz = 0")
                     .arg(db.name()));
         rows.cliente(2, {{"razao_social", "'ARMAZEM DOIS IRMAOS'"}});
         rows.produto(2, {{"peso_liquido", "0.25"}});

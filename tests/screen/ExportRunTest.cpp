@@ -31,9 +31,11 @@ class ExportRunTest : public MainScreenFixture {
 protected:
     ExportRunTest() : rows(db)
     {
-        // Orders are issued 10/03/2024: inside the screen's default period.
+        // Orders are issued 10/03/2024: inside the screen's default period. Their category
+        // asks for no SEFAZ check, which has tests of its own.
         db.exec(QStringLiteral("CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
-                               "insert into orvex.usuario_empresa values (session_user, 1)"));
+                               "insert into orvex.usuario_empresa values (session_user, 1);"
+                               "update orvex_ven.categoria_pedido set consulta_sit_cliente_sefaz = 0"));
         rows.cliente(2, {{"razao_social", "'ARMAZEM DOIS IRMAOS'"}, {"cidade", "'FRANCA'"}});
     }
 
