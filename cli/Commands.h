@@ -10,5 +10,7 @@ int exportCommand(const QStringList &arguments);
 int initialLoadCommand(const QStringList &arguments);
 int importCommand(const QStringList &arguments);
 int tripCommand(const QStringList &arguments);
+int cnpjCommand(const QStringList &arguments);
+int cepCommand(const QStringList &arguments);
 
 } // namespace rot::cli

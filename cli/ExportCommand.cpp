@@ -2,6 +2,7 @@
 // ticked by order number or whole, sent through the company's export run.
 #include "Arguments.h"
 #include "Commands.h"
+#include "SefazCheck.h"
 #include "Session.h"
 
 #include "export/OrderExportRun.h"
@@ -69,6 +70,9 @@ int exportCommand(const QStringList &arguments)
     tickOrders(list, orders);
 
     const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
+    // As on the screen, pending orders of clients SEFAZ does not enable are unticked first.
+    if (!resend)
+        checkClientsAtSefaz(db, session.progress(), list);
     OrderExportRun run({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
     std::vector<int> shown(size_t(list.recordCount()));
     std::iota(shown.begin(), shown.end(), 0);

@@ -30,6 +30,9 @@ const Command kCommands[] = {
      "  roteirizacao import --company N                     (trip-monitoring platform)",
      rot::cli::importCommand},
     {"trip", "trip (send|resolve|cancel|cancel-routes) --company N --load L   (monitoring trip mode)", rot::cli::tripCommand},
+    {"cnpj", "cnpj --company N CNPJ UF                      (SEFAZ register, through the NF-e middleware)",
+     rot::cli::cnpjCommand},
+    {"cep", "cep --company N 01310-100                      (postal-code service)", rot::cli::cepCommand},
 };
 
 void printUsage()
