@@ -4,6 +4,7 @@
 #include "host/LoadedPlugin.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -88,4 +89,37 @@ TEST(PluginLoad, HostDrivesTheLibraryThroughItsExports)
     plugin.libExit();
     EXPECT_TRUE(plugin.unload());
     EXPECT_EQ(PQstatus(db.handle()), CONNECTION_OK);
+}
+
+// A host that names a load in its session row *ROT*ROMANEIO gets the monitoring
+// screen in trip mode on that load, once; the next call opens the main screen.
+TEST(PluginLoad, ALoadNamedByTheHostOpensTripModeOnce)
+{
+    test::application();
+    test::TestDatabase db;
+    db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp)"));
+    test::LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
+    plugin.dbSync(nullptr, db.handle(), nullptr);
+    db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '402', 0)"));
+
+    QString loadShown;
+    bool operationsShown = false;
+    test::ModalWatcher watcher;
+    watcher.then([&](QWidget *modal) {
+        if (auto *romaneio = modal->findChild<QLineEdit *>(QStringLiteral("edtRomaneio")))
+            loadShown = romaneio->text();
+        if (QWidget *operacoes = modal->findChild<QWidget *>(QStringLiteral("pnlOperacoes")))
+            operationsShown = operacoes->isVisible();
+    });
+    plugin.open(nullptr, 1);
+    plugin.open(nullptr, 1);
+    EXPECT_EQ(watcher.seen(), QStringList({"Integração Monitoramento de Viagens", "Integração Roteirização"}));
+    EXPECT_EQ(loadShown, QStringLiteral("402"));
+    EXPECT_TRUE(operationsShown);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex.orvex_session where name = '*ROT*ROMANEIO'")),
+              QStringLiteral("0"));
+
+    plugin.libExit();
+    EXPECT_TRUE(plugin.unload());
 }
