@@ -93,6 +93,8 @@ HttpResponse HttpClient::send(const HttpRequest &request)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may fire up to 5% early: a 12 s time-out would give up before 12 s.
+    timer.setTimerType(Qt::PreciseTimer);
     bool timedOut = false;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
