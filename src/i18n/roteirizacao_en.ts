@@ -1585,6 +1585,181 @@ Do you want to overwrite the existing file?</translation>
     </message>
 </context>
 <context>
+    <name>rot::registration</name>
+    <message>
+        <source>Consulta Automática Sefaz</source>
+        <translation>Automatic SEFAZ check</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>ENABLED</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOCKED</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXEMPT</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>State without Webservice</translation>
+    </message>
+    <message>
+        <source>Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.</source>
+        <translation>The SEFAZ check could not be made at dispatch because of Internet connection problems.</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NOT CHECKED</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::SefazClientCheck</name>
+    <message>
+        <source>Consultando o Pedido... </source>
+        <translation>Checking Order... </translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***ERROR QUERYING SEFAZ***</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>ENABLED</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>YES</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_CEP</name>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Postal code search</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Limitar ao máximo</source>
+        <translation>Limit to at most</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Endereco</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Municipio</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_ConsultaClienteSefazMultiSelecao</name>
+    <message>
+        <source>Consulta Cliente Sefaz</source>
+        <translation>Sefaz Customer Check</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Situação Sefaz</source>
+        <translation>Sefaz Status</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Registration check</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proceed</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Validating postal code...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>Postal code not found!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Problem communicating with the postal code web service. Check your Internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>Do you want to make a new query?</translation>
+    </message>
+</context>
+<context>
     <name>rot::returns</name>
     <message>
         <source>Linha %1: %2</source>

@@ -1585,6 +1585,181 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
+    <name>rot::registration</name>
+    <message>
+        <source>Consulta Automática Sefaz</source>
+        <translation>Consulta automática SEFAZ</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>HABILITADO</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXENTO</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>Estado sin Webservice</translation>
+    </message>
+    <message>
+        <source>Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.</source>
+        <translation>No fue posible efectuar la consulta en la SEFAZ en el momento de la expedición por problemas de conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NO CONSULTADO</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::SefazClientCheck</name>
+    <message>
+        <source>Consultando o Pedido... </source>
+        <translation>Consultando el Pedido... </translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***ERROR EN LA CONSULTA A SEFAZ***</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>HABILITADO</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SÍ</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_CEP</name>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Búsqueda de CEP</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Limitar ao máximo</source>
+        <translation>Limitar al máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Endereco</source>
+        <translation>Direccion</translation>
+    </message>
+    <message>
+        <source>Municipio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_ConsultaClienteSefazMultiSelecao</name>
+    <message>
+        <source>Consulta Cliente Sefaz</source>
+        <translation>Consulta de Cliente Sefaz</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Situação Sefaz</source>
+        <translation>Situación Sefaz</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>rot::registration::TF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Consulta de registro</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proseguir</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Validando CEP...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>¡CEP no encontrado!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Problema de comunicación con el WebService de CEP. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>¿Desea efectuar una nueva consulta?</translation>
+    </message>
+</context>
+<context>
     <name>rot::returns</name>
     <message>
         <source>Linha %1: %2</source>
