@@ -63,20 +63,6 @@ protected:
         QApplication::processEvents();
         return *screen;
     }
-    void showPage(const char *name)
-    {
-        screen->pgPedidos()->setCurrentWidget(screen->page(QLatin1String(name)));
-        screen->B_LocalizarClick();
-        QApplication::processEvents();
-    }
-    void tick(const char *list, std::initializer_list<int> numbers)
-    {
-        db::Query &q = screen->query(QLatin1String(list));
-        for (int row = 0; row < q.recordCount(); ++row)
-            for (int number : numbers)
-                if (q.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == number)
-                    q.setValue(row, q.requireField(QStringLiteral("SELECIONADO")), 1);
-    }
     // "order" per row, with a '*' when ticked.
     QStringList listed(const char *list)
     {

@@ -3,8 +3,10 @@
 #include "fixtures/Application.h"
 #include "fixtures/TestDatabase.h"
 #include "host/DataModule.h"
+#include "platform/db/Query.h"
 #include "screen/IntegracaoPedidosRoteirizacao.h"
 
+#include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,6 +43,23 @@ protected:
         screen = std::make_unique<TF_IntegracaoPedidosRoteirizacao>(module);
         screen->show();
         return *screen;
+    }
+
+    // An order page made current and searched, as the user does.
+    void showPage(const char *name)
+    {
+        screen->pgPedidos()->setCurrentWidget(screen->page(QLatin1String(name)));
+        screen->B_LocalizarClick();
+        QApplication::processEvents();
+    }
+    // Ticks the rows of an order list with these order numbers.
+    void tick(const char *list, std::initializer_list<int> numbers)
+    {
+        db::Query &q = screen->query(QLatin1String(list));
+        for (int row = 0; row < q.recordCount(); ++row)
+            for (int number : numbers)
+                if (q.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == number)
+                    q.setValue(row, q.requireField(QStringLiteral("SELECIONADO")), 1);
     }
 
     TestDatabase db;
