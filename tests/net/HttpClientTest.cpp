@@ -103,9 +103,12 @@ TEST_F(HttpClientTest, RedirectsAreFollowed)
     QStringList paths;
     for (const auto &r : seen)
         paths << r.method + QLatin1Char(' ') + r.target;
-    ASSERT_EQ(seen.size(), 2u) << paths.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(seen[0].path, "/old");
-    EXPECT_EQ(seen[1].path, "/new/place");
+    // Under load Qt may repeat the first GET on a fresh connection (an idempotent
+    // retry); the redirect itself must be followed once, and last.
+    ASSERT_GE(seen.size(), 2u) << paths.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(seen.front().path, "/old");
+    EXPECT_EQ(seen.back().path, "/new/place");
+    EXPECT_EQ(paths.filter(QStringLiteral("/new/place")).size(), 1) << paths.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(HttpClientTest, TransportFailuresRaise)
