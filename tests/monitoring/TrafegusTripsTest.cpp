@@ -163,6 +163,36 @@ TEST_F(TrafegusTripsTest, ALookUpWithoutTheMemberVeiculoIsAnError)
     EXPECT_EQ(logRows().last(), QStringLiteral("BUSCARVEICULO|900 INCLUSÃO|Integração Concluida|0|900"));
 }
 
+// The platform refusing a new vehicle or driver ends "Envia" there: nothing
+// later is sent, no id is written and the load stays unsent.
+TEST_F(TrafegusTripsTest, ARefusedInclusionStopsTheSend)
+{
+    const struct {
+        const char *path;
+        const char *notFound; // the look-up's answer, which leads to the inclusion
+        const char *message;
+        int calls;
+    } cases[] = {
+        {"/trafegus/veiculo", R"({"veiculo":null})", "Atenção! Falha no Envio do Veículo - ", 2},
+        {"/trafegus/motorista", R"({"motorista":null})", "Atenção! Falha no Envio do Motorista - ", 4},
+    };
+    const std::string refusal = R"({"error":true,"mensagem":"cadastro recusado"})";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        log.lines.clear();
+        const size_t before = sandbox.requests().size();
+        sandbox.scriptNext({{"path", c.path}, {"status", 200}, {"body", c.notFound}, {"content_type", "application/json"}});
+        sandbox.scriptNext({{"path", c.path}, {"status", 422}, {"body", refusal}, {"content_type", "application/json"}});
+        commands()->btnEnviaClick(kLoad);
+        EXPECT_EQ(log.texts(LogColor::Red), QStringList{QString::fromUtf8(c.message) + QString::fromStdString(refusal)})
+            << allLines().toStdString();
+        EXPECT_EQ(int(sandbox.requests().size() - before), c.calls);
+        EXPECT_EQ(status(), 0);
+        EXPECT_EQ(db.scalar(QStringLiteral("select coalesce(id_viagem_trafegus::text, '-') from orvex_ven.romaneio")),
+                  QStringLiteral("-"));
+    }
+}
+
 // The activation refused: the trip stays included (status 1), and "Envia" is then refused.
 TEST_F(TrafegusTripsTest, AFailedActivationLeavesTheTripIncluded)
 {
