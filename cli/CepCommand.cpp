@@ -9,7 +9,6 @@
 #include "registration/CepService.h"
 
 #include <QRegularExpression>
-#include <cstdio>
 
 namespace rot::cli {
 
@@ -28,15 +27,13 @@ int cepCommand(const QStringList &arguments)
     registration::CepLookup lookup(session.database(), service);
     const int resultado = lookup.Consulta(words.first());
     const registration::TDadosCEP &d = lookup.Dados();
-    std::printf("Resultado: %d\n", resultado);
-    if (resultado == 0) {
-        const QStringList lines = {QStringLiteral("CEP: %1").arg(d.CEP), QStringLiteral("Endereço: %1").arg(d.Endereco),
-                                   QStringLiteral("Bairro: %1").arg(d.Bairro),
-                                   QStringLiteral("Município: %1-%2 (IBGE %3, cidade %4)")
-                                       .arg(d.Municipio, d.UF, d.CodigoMunicipio, QString::number(d.IDCidade, 'f', 0))};
-        for (const QString &line : lines)
-            std::printf("%s\n", line.toLocal8Bit().constData());
-    }
+    QStringList lines{QStringLiteral("Resultado: %1").arg(resultado)};
+    if (resultado == 0)
+        lines << QStringLiteral("CEP: %1").arg(d.CEP) << QStringLiteral("Endereço: %1").arg(d.Endereco)
+              << QStringLiteral("Bairro: %1").arg(d.Bairro)
+              << QStringLiteral("Município: %1-%2 (IBGE %3, cidade %4)")
+                     .arg(d.Municipio, d.UF, d.CodigoMunicipio, QString::number(d.IDCidade, 'f', 0));
+    printLines(lines);
     return resultado == 9 ? Stopped : Finished;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/net/HttpClient.h"
 #include "registration/CnpjConsultation.h"
 
-#include <cstdio>
 
 namespace rot::cli {
 
@@ -35,8 +34,7 @@ int cnpjCommand(const QStringList &arguments)
         QStringLiteral("Regime: %1").arg(c.RegimeApuracao),
         QStringLiteral("CNAE: %1").arg(c.CNAE),
     };
-    for (const QString &line : lines)
-        std::printf("%s\n", line.toLocal8Bit().constData());
+    printLines(lines);
     return resultado == registration::kNaoConsultado ? Stopped : Finished;
 }
 

@@ -43,17 +43,10 @@ QString ConsoleDialogs::openFileName(const ui::FileDialogRequest &request)
     return saveFileName(request);
 }
 
-void ConsoleMonitoringLog::exibirLog(const QString &texto, monitoring::LogColor cor)
+void printLines(const QStringList &lines)
 {
-    if (cor == monitoring::LogColor::Red)
-        ++m_errors;
-    printLine(stdout, texto);
-}
-
-void printFiles(const QStringList &paths)
-{
-    for (const QString &path : paths)
-        printLine(stdout, path);
+    for (const QString &line : lines)
+        printLine(stdout, line);
 }
 
 void printError(const QString &text)

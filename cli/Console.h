@@ -1,6 +1,5 @@
 #pragma once
 
-#include "monitoring/MonitoringLog.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 
@@ -33,19 +32,8 @@ public:
     void hideProgress() override {}
 };
 
-// The monitoring platform's log lines on standard output; a red line is an
-// error, so a run that wrote one did not finish.
-class ConsoleMonitoringLog : public monitoring::MonitoringLog {
-public:
-    void exibirLog(const QString &texto, monitoring::LogColor cor) override;
-    int errorCount() const { return m_errors; }
-
-private:
-    int m_errors = 0;
-};
-
-// Standard output: the full path of every file written, one per line.
-void printFiles(const QStringList &paths);
+// Standard output, one line each (the files a command wrote, a consultation's fields...).
+void printLines(const QStringList &lines);
 // Standard error, one line.
 void printError(const QString &text);
 

@@ -77,7 +77,7 @@ int exportCommand(const QStringList &arguments)
     std::vector<int> shown(size_t(list.recordCount()));
     std::iota(shown.begin(), shown.end(), 0);
     const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, shown);
-    printFiles(run.writtenFiles());
+    printLines(run.writtenFiles());
     return finished && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 

@@ -4,11 +4,11 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
+#include "MonitoringRun.h"
 #include "Session.h"
 
 #include "export/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
-#include "monitoring/MonitoringCommands.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 #include "returns/FileImportSettings.h"
@@ -18,7 +18,6 @@
 #include "screen/ListPeriod.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace rot::cli {
 
@@ -32,11 +31,10 @@ QString tr(const char *text)
 
 void printInconsistencies(const std::vector<returns::Inconsistencia> &rows)
 {
-    for (const returns::Inconsistencia &row : rows) {
-        const QString line = QStringLiteral("%1\t%2\t%3\n").arg(row.pedido, 0, 'f', 0).arg(row.placa, row.descricao);
-        std::fputs(line.toLocal8Bit().constData(), stdout);
-    }
-    std::fflush(stdout);
+    QStringList lines;
+    for (const returns::Inconsistencia &row : rows)
+        lines << QStringLiteral("%1\t%2\t%3").arg(row.pedido, 0, 'f', 0).arg(row.placa, row.descricao);
+    printLines(lines);
 }
 
 void noticeDryRun(const Arguments &args)
@@ -109,10 +107,9 @@ int importFromMonitoring(Session &session, const Arguments &args)
     requireNoFile(args, QStringLiteral("the trip-monitoring platform"));
     if (args.isSet(QStringLiteral("dry-run")) || args.period())
         throw UsageError(QStringLiteral("the trip-monitoring platform's routes take neither --dry-run nor a period"));
-    net::HttpClient http;
-    ConsoleMonitoringLog log;
-    monitoring::MonitoringCommands(session.database(), http, log, session.company()).btnProcessaRetornoClick();
-    return log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+    MonitoringRun run(session);
+    run.commands().btnProcessaRetornoClick();
+    return run.exitStatus();
 }
 } // namespace
 

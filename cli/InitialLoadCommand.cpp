@@ -2,13 +2,12 @@
 // clients of a billing period, written as the screen's initial loads write them.
 #include "Arguments.h"
 #include "Commands.h"
+#include "MonitoringRun.h"
 #include "Session.h"
 
 #include "export/InitialLoad.h"
 #include "export/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
-#include "monitoring/MonitoringCommands.h"
-#include "platform/net/HttpClient.h"
 #include "platform/db/Query.h"
 #include "screen/ListPeriod.h"
 #include "screen/OrderLists.h"
@@ -60,13 +59,11 @@ std::optional<QStringList> wantedKeys(const Arguments &args, const QString &opti
 // "Envia Carga" per ticked vehicle, each printing its log lines.
 int sendVehiclesToMonitoring(Session &session, const db::DataSet &veiculos)
 {
-    net::HttpClient http;
-    ConsoleMonitoringLog log;
-    monitoring::MonitoringCommands commands(session.database(), http, log, session.company());
+    MonitoringRun run(session);
     for (int row = 0; row < veiculos.recordCount(); ++row)
         if (veiculos.value(row, QStringLiteral("SELECIONADO")).toInt() == 1)
-            commands.btnEnviaCargaClick(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
-    return log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+            run.commands().btnEnviaCargaClick(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
+    return run.exitStatus();
 }
 } // namespace
 
@@ -121,7 +118,7 @@ int initialLoadCommand(const QStringList &arguments)
         openInitialLoadClients(clientes, company, days);
         written = load.clientes(clientes);
     }
-    printFiles(load.writtenFiles());
+    printLines(load.writtenFiles());
     return written && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 

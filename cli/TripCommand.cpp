@@ -2,10 +2,9 @@
 // "Resolve", "Cancela", "Cancelar Rotas"), its log lines on standard output.
 #include "Arguments.h"
 #include "Commands.h"
+#include "MonitoringRun.h"
 #include "Session.h"
 
-#include "monitoring/MonitoringCommands.h"
-#include "platform/net/HttpClient.h"
 
 namespace rot::cli {
 
@@ -37,13 +36,11 @@ int tripCommand(const QStringList &arguments)
         throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args.positional().first()));
 
     Session session(args.conninfo(), company);
-    net::HttpClient http;
-    ConsoleMonitoringLog log;
-    monitoring::MonitoringCommands commands(session.database(), http, log, company);
-    const bool ended = (commands.*click)(double(load));
+    MonitoringRun run(session);
     // A refusal or a failure shows a red line; an error the button caught (its
     // text in black, as the screen shows it) did not let the operation end either.
-    return ended && log.errorCount() == 0 && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+    const bool ended = (run.commands().*click)(double(load));
+    return run.exitStatus(ended);
 }
 
 } // namespace rot::cli

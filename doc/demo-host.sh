@@ -1,20 +1,46 @@
 # Sourced by the screenshot scripts: the sandbox on the demo data and the host on
-# the demo database for company $1, both stopped on exit; shot NAME grabs the display.
+# the demo database, both stopped on exit; shot NAME [SECONDS] grabs the display.
+# ERPCTL and ROT_SANDBOX_PORT name another demo database and port.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ROT_BUILD_DIR:-$ROOT/build}"
 OUT="$ROOT/doc"
+ERPCTL="${ERPCTL:-$ROOT/erp/erpctl}"
+PORT="${ROT_SANDBOX_PORT:-18080}"
 export ROTEIRIZACAO_CONFIG="${ROTEIRIZACAO_CONFIG:-$ROOT/erp/dev-settings.ini}"
-export ROTEIRIZACAO_VISILOG_HOST="http://127.0.0.1:18080"
+export ROTEIRIZACAO_VISILOG_HOST="http://127.0.0.1:$PORT"
+
+demo_psql() { "$ERPCTL" demo psql -X -q -At -v ON_ERROR_STOP=1 "$@"; }
+
+host=
+sandbox=
+data="$(mktemp -d)"
+on_exit=()   # scripts add their own clean-up commands
+trap 'kill $host $sandbox 2>/dev/null || true; for c in "${on_exit[@]}"; do eval "$c"; done; rm -rf "$data"' EXIT
+
+start_sandbox() {
+  "$ROOT/sandbox/demo-services" data "$ERPCTL" "$data"
+  "$ROOT/sandbox/demo-services" point "$ERPCTL" "$ROTEIRIZACAO_VISILOG_HOST"
+  "$BUILD/roteirizacao-sandbox" --port "$PORT" --data "$data" >"$data/requests.log" 2>&1 &
+  sandbox=$!
+}
+
+# start_host COMPANY [HOST ARGUMENTS...]
+start_host() {
+  local company=$1
+  shift
+  "$BUILD/roteirizacao-host" --conninfo "$("$ERPCTL" demo conninfo)" --company "$company" "$@" &
+  host=$!
+}
+
+stop_host() {
+  kill "$host" 2>/dev/null || true
+  wait "$host" 2>/dev/null || true
+  host=
+}
 
 start_demo() {
-  data="$(mktemp -d)"
-  "$ROOT/sandbox/demo-services" data "$ROOT/erp/erpctl" "$data"
-  "$ROOT/sandbox/demo-services" point "$ROOT/erp/erpctl" "$ROTEIRIZACAO_VISILOG_HOST"
-  "$BUILD/roteirizacao-sandbox" --port 18080 --data "$data" >"$data/requests.log" 2>&1 &
-  sandbox=$!
-  "$BUILD/roteirizacao-host" --conninfo "$("$ROOT/erp/erpctl" demo conninfo)" --company "$1" &
-  host=$!
-  trap 'kill $host $sandbox 2>/dev/null || true; rm -rf "$data"' EXIT
+  start_sandbox
+  start_host "$1"
   sleep 4
 }
 
