@@ -329,6 +329,24 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     exibirLog(opening + detail + closing, LogColor::Red);
 }
 
+void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &opening,
+                            const QString &closing, const std::exception *error)
+{
+    failure(pendingLabel, body, opening, closing, error);
+    throw CommandStop(m_lastResponse);
+}
+
+Answer MonitoringClient::sendOrStop(const QByteArray &method, const QString &url, const QString &body,
+                                   const QString &pendingLabel, const QString &logged, const QString &opening,
+                                   const QString &closing)
+{
+    try {
+        return send(method, url, body);
+    } catch (const std::exception &error) {
+        stop(pendingLabel, logged, opening, closing, &error);
+    }
+}
+
 bool MonitoringClient::runCommand(const QString &action, const std::function<void()> &operation)
 {
     m_state.actionButton = action;

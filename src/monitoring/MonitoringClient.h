@@ -99,6 +99,13 @@ public:
     // opening + the answer (or the error) + closing.
     void failure(const QString &pendingLabel, const QString &body, const QString &opening, const QString &closing,
                  const std::exception *error = nullptr);
+    // The failure path of a stop-style operation: failure(), then a CommandStop
+    // that ends the command with the answer for its log row.
+    // send() of a stop-style operation: an error of the call is the operation's failure.
+    Answer sendOrStop(const QByteArray &method, const QString &url, const QString &body, const QString &pendingLabel,
+                      const QString &logged, const QString &opening, const QString &closing);
+    [[noreturn]] void stop(const QString &pendingLabel, const QString &body, const QString &opening,
+                           const QString &closing, const std::exception *error = nullptr);
 
     // A button: the command's operation with every error caught, shown and logged.
     // False when an error (the silent stop included) ended the operation.
@@ -111,10 +118,12 @@ public:
 
     QString mask(const QString &text) const;
 
+    // STATUS_MONITORAMENTO of load vSequencialRomaneio (0 when there is no such load).
+    int loadStatus();
+
 private:
     void refuse(const QString &identificador, const QString &message);
     void addSecret(const QString &secret);
-    int loadStatus();
 
     db::Database &m_db;
     net::HttpClient &m_http;

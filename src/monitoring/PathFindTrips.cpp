@@ -79,16 +79,9 @@ bool PathFindTrips::confirmarCarregamento(const QString &resource)
     const QString body = net::toText(net::Json::array({std::move(route)}));
     const QString opening = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - ");
     const QString pending = QStringLiteral("Confirmação de Careregamento Pendente");
-    Answer answer;
-    try {
-        answer = m_client.send("POST", row->recurso, body);
-    } catch (const std::exception &error) {
-        m_client.failure(pending, body, opening, kVerique, &error);
-        throw CommandStop(m_client.lastResponse());
-    }
+    const Answer answer = m_client.sendOrStop("POST", row->recurso, body, pending, body, opening, kVerique);
     if (answer.status != 200) {
-        m_client.failure(pending, body, opening, kVerique);
-        throw CommandStop(m_client.lastResponse());
+        m_client.stop(pending, body, opening, kVerique);
     }
     m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 1);
@@ -108,16 +101,9 @@ bool PathFindTrips::liberarViagem(const QString &resource)
     const QString logged = QStringLiteral("Apenas url: ") + url;
     const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
     const QString pending = QStringLiteral("Liberação de Viagem Pendente");
-    Answer answer;
-    try {
-        answer = m_client.send("POST", url, body);
-    } catch (const std::exception &error) {
-        m_client.failure(pending, logged, opening, {}, &error);
-        throw CommandStop(m_client.lastResponse());
-    }
+    const Answer answer = m_client.sendOrStop("POST", url, body, pending, logged, opening, {});
     if (answer.status != 202) {
-        m_client.failure(pending, logged, opening, {});
-        throw CommandStop(m_client.lastResponse());
+        m_client.stop(pending, logged, opening, {});
     }
     m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 2);
@@ -137,14 +123,8 @@ bool PathFindTrips::consultarLiberacaoViagem(const QString &resource)
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
     const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
-    Answer answer;
-    try {
-        answer = m_client.send("GET", url, body);
-    } catch (const std::exception &error) {
-        m_client.failure(QStringLiteral("Processo de Liberação de Viagem Pendente"), QStringLiteral("Apenas url: ") + url,
-                         opening, {}, &error);
-        throw CommandStop(m_client.lastResponse());
-    }
+    const Answer answer = m_client.sendOrStop("GET", url, body, QStringLiteral("Processo de Liberação de Viagem Pendente"),
+                                              QStringLiteral("Apenas url: ") + url, opening, {});
     if (topLevel(answer, "status") != QLatin1String("DONE")) {
         m_client.exibirLog(tr("Processo de Liberação Viagem pendente no Pathfind"), LogColor::Highlight);
         return true;

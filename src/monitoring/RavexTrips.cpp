@@ -35,9 +35,8 @@ QString dotted(const db::DataSet &set, const char *name)
 // The platform's answer, or nothing when the call raised (the error kept).
 struct Sent {
     std::optional<Answer> answer;
-    QString error;
-    const Error *raised() const { return m_error ? &*m_error : nullptr; }
-    std::optional<Error> m_error;
+    std::optional<Error> error;
+    const Error *raised() const { return error ? &*error : nullptr; }
 };
 
 Sent sendCaught(MonitoringClient &client, const QByteArray &method, const QString &url, const QString &body)
@@ -46,11 +45,9 @@ Sent sendCaught(MonitoringClient &client, const QByteArray &method, const QStrin
     try {
         sent.answer = client.send(method, url, body);
     } catch (const Error &error) {
-        sent.error = error.message();
-        sent.m_error.emplace(sent.error);
+        sent.error.emplace(error.message());
     } catch (const std::exception &error) {
-        sent.error = QString::fromUtf8(error.what());
-        sent.m_error.emplace(sent.error);
+        sent.error.emplace(QString::fromUtf8(error.what()));
     }
     return sent;
 }
@@ -583,7 +580,7 @@ bool RavexTrips::cancelarViagemFaturada()
         m_client.state().vStatusCode = m_client.lastStatus();
         m_client.state().vJsonEnvio = body;
         m_client.exibirLog(tr("Atenção! Falha no Cancelamento da Viagem Faturada - ")
-                               + (m_client.lastResponse().isEmpty() ? sent.error : m_client.lastResponse()) + kVerique,
+                               + (m_client.lastResponse().isEmpty() ? sent.error->message() : m_client.lastResponse()) + kVerique,
                            LogColor::Red);
         return false;
     }

@@ -151,18 +151,12 @@ Answer TrafegusTrips::call(const QString &resource, const QString &progress, con
     if (!row)
         throw CommandStop(QString());
     const QString target = url ? url(row->recurso) : row->recurso + suffix;
-    try {
-        return m_client.send(method, target, body);
-    } catch (const std::exception &error) {
-        m_client.failure(m_pendingLabel, body, opening, closing, &error);
-        throw CommandStop(m_client.lastResponse());
-    }
+    return m_client.sendOrStop(method, target, body, m_pendingLabel, body, opening, closing);
 }
 
 void TrafegusTrips::fail(const QString &body, const QString &opening, const QString &closing)
 {
-    m_client.failure(m_pendingLabel, body, opening, closing);
-    throw CommandStop(m_client.lastResponse());
+    m_client.stop(m_pendingLabel, body, opening, closing);
 }
 
 void TrafegusTrips::operacaoEnvia()

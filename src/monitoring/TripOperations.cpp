@@ -4,7 +4,6 @@
 #include "monitoring/RavexTrips.h"
 #include "monitoring/TrafegusTrips.h"
 #include "monitoring/TripQueries.h"
-#include "platform/db/Query.h"
 
 #include <QCoreApplication>
 
@@ -15,17 +14,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TripOperations", text);
-}
-
-int loadStatus(MonitoringClient &client, double romaneio)
-{
-    db::Query query(client.database(), QStringLiteral(
-        "SELECT COALESCE(R.STATUS_MONITORAMENTO, 0) FROM ORVEX_VEN.ROMANEIO R"
-        " WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"));
-    query.setParam(QStringLiteral("codigo_empresa"), client.state().vCodigoEmpresa);
-    query.setParam(QStringLiteral("sequencial_romaneio"), romaneio);
-    query.open();
-    return query.recordCount() == 0 ? 0 : query.value(0, 0).toInt();
 }
 
 } // namespace
@@ -51,7 +39,7 @@ void TripOperations::operacaoEnvia()
 
 void TripOperations::operacaoResolve()
 {
-    const int status = loadStatus(m_client, m_romaneio);
+    const int status = m_client.loadStatus();
     if (!m_client.prepare())
         return;
     if (m_client.provider() == QLatin1Char('P'))
@@ -80,7 +68,7 @@ void TripOperations::operacaoRoteirizadorCancelaRotas()
     cancelarRota(QStringLiteral("cancelarRota"));
 }
 
-std::optional<Answer> TripOperations::routeCall(const QString &resource, const QString &progress, const QString &body)
+Answer TripOperations::routeCall(const QString &resource, const QString &progress, const QString &body)
 {
     const auto row = m_client.openResource(resource, progress);
     if (!row)
@@ -90,39 +78,36 @@ std::optional<Answer> TripOperations::routeCall(const QString &resource, const Q
     const QString pending = QStringLiteral("Cancelamento da Roteirização Pendente");
     const QString opening = tr("Atenção! Falha no Cancelamento da Roteirização - ");
     const QString closing = QStringLiteral(", verifique no console de integração");
-    Answer answer;
-    try {
-        answer = m_client.send("PUT", url, body);
-    } catch (const std::exception &error) {
-        m_client.failure(pending, body, opening, closing, &error);
-        throw CommandStop(m_client.lastResponse());
-    }
+    const Answer answer = m_client.sendOrStop("PUT", url, body, pending, body, opening, closing);
     if (!answer.succeeded()) {
-        m_client.failure(pending, body, opening, closing);
-        throw CommandStop(m_client.lastResponse());
+        m_client.stop(pending, body, opening, closing);
     }
     m_client.state().vStatusCode = answer.status;
     return answer;
 }
 
-bool TripOperations::cancelarRota(const QString &resource)
+// A failure of either call stops the command (CommandStop), so the route's log
+// row is written only once its orders were cancelled too.
+void TripOperations::cancelarRota(const QString &resource)
 {
     const QString body = QStringLiteral("{}");
-    const auto answer = routeCall(resource, tr("Cancelando Rota..."), body);
-    if (cancelarPedido(QStringLiteral("cancelarPedido")))
-        m_client.gravarLogIntegracao(resource, 0, answer->member(QStringLiteral("data")), answer->text, body,
-                                     db::Value(m_romaneio).toText(), answer->status, m_client.state().vIdApi);
-    return true;
+    const Answer answer = routeCall(resource, tr("Cancelando Rota..."), body);
+    cancelarPedido(QStringLiteral("cancelarPedido"));
+    logRouteCall(resource, answer, body);
 }
 
-bool TripOperations::cancelarPedido(const QString &resource)
+void TripOperations::cancelarPedido(const QString &resource)
 {
     const QString body = QStringLiteral("{}");
-    const auto answer = routeCall(resource, tr("Cancelando Pedidos..."), body);
+    const Answer answer = routeCall(resource, tr("Cancelando Pedidos..."), body);
     m_client.exibirLog(tr("Roteirização Cancelada com sucesso..."), LogColor::Green);
-    m_client.gravarLogIntegracao(resource, 0, answer->member(QStringLiteral("data")), answer->text, body,
-                                 db::Value(m_romaneio).toText(), answer->status, m_client.state().vIdApi);
-    return true;
+    logRouteCall(resource, answer, body);
+}
+
+void TripOperations::logRouteCall(const QString &resource, const Answer &answer, const QString &body)
+{
+    m_client.gravarLogIntegracao(resource, 0, answer.member(QStringLiteral("data")), answer.text, body,
+                                 db::Value(m_romaneio).toText(), answer.status, m_client.state().vIdApi);
 }
 
 } // namespace rot::monitoring

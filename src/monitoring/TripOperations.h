@@ -19,9 +19,11 @@ public:
     void operacaoRoteirizadorCancelaRotas();
 
 private:
-    bool cancelarRota(const QString &resource);
-    bool cancelarPedido(const QString &resource);
-    std::optional<Answer> routeCall(const QString &resource, const QString &progress, const QString &body);
+    void cancelarRota(const QString &resource);
+    void cancelarPedido(const QString &resource);
+    // The PUT of a route resource; a failure is shown, logged and stops the command.
+    Answer routeCall(const QString &resource, const QString &progress, const QString &body);
+    void logRouteCall(const QString &resource, const Answer &answer, const QString &body);
 
     MonitoringClient &m_client;
     double m_romaneio;
