@@ -119,6 +119,32 @@ TEST_F(DatabaseLayer, ServerMessageIsCarriedUnchanged)
     }
 }
 
+// Rows are read as they arrive: a statement failing after many rows were sent is an
+// error with the server's message, the data set keeps nothing, and the connection
+// serves the next statement; a statement without rows still names its columns.
+TEST_F(DatabaseLayer, RowsReadAsTheyArriveFailOrEndCleanly)
+{
+    Query q(db.database(), QStringLiteral("select i, 'c' || i as c, 10 / (3000 - i) as q from generate_series(1, 5000) i"));
+    try {
+        q.open();
+        FAIL();
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("division by zero"));
+        EXPECT_EQ(error.sqlState(), QStringLiteral("22012"));
+    }
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_EQ(q.recordCount(), 0);
+
+    q.setSql(QStringLiteral("select 1 as um, 'x'::text as dois where false"));
+    q.open();
+    EXPECT_TRUE(q.isOpen());
+    EXPECT_EQ(q.recordCount(), 0);
+    EXPECT_EQ(q.fieldNames(), QStringList({QStringLiteral("UM"), QStringLiteral("DOIS")}));
+    Query next(db.database(), QStringLiteral("select 3 as tres"));
+    next.open();
+    EXPECT_EQ(next.field(QStringLiteral("tres")).toInt(), 3);
+}
+
 TEST_F(DatabaseLayer, AdoptedHandleOutlivesTheLayer)
 {
     PGconn *own = db.connect();

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace rot::db {
 
@@ -129,29 +130,84 @@ void Database::login()
     }
 }
 
+namespace {
+// Parameters as the protocol takes them: texts, byte arrays in binary.
+class BoundParams {
+public:
+    explicit BoundParams(const std::vector<Value> &params)
+    {
+        m_texts.reserve(params.size());
+        for (const Value &param : params) {
+            const bool binary = param.kind() == Value::Kind::Bytes;
+            m_texts.push_back(param.isNull() ? QByteArray() : param.toSqlText());
+            m_values.push_back(param.isNull() ? nullptr : m_texts.back().constData());
+            m_lengths.push_back(int(m_texts.back().size()));
+            m_formats.push_back(binary ? 1 : 0);
+            m_types.push_back(binary ? Oid(17) : Oid(0));
+        }
+    }
+    int count() const { return int(m_values.size()); }
+    const Oid *types() const { return m_types.data(); }
+    const char *const *values() const { return m_values.data(); }
+    const int *lengths() const { return m_lengths.data(); }
+    const int *formats() const { return m_formats.data(); }
+
+private:
+    std::vector<QByteArray> m_texts;
+    std::vector<const char *> m_values;
+    std::vector<int> m_lengths;
+    std::vector<int> m_formats;
+    std::vector<Oid> m_types;
+};
+
+bool failed(const PGresult *result)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE;
+}
+} // namespace
+
 PgResult Database::execute(const QByteArray &serverSql, const std::vector<Value> &params)
 {
     PGconn *conn = handle();
-    std::vector<QByteArray> texts;
-    texts.reserve(params.size());
-    std::vector<const char *> values;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-    std::vector<Oid> types;
-    for (const Value &param : params) {
-        const bool binary = param.kind() == Value::Kind::Bytes;
-        texts.push_back(param.isNull() ? QByteArray() : param.toSqlText());
-        values.push_back(param.isNull() ? nullptr : texts.back().constData());
-        lengths.push_back(int(texts.back().size()));
-        formats.push_back(binary ? 1 : 0);
-        types.push_back(binary ? Oid(17) : Oid(0));
-    }
-    PgResult result(PQexecParams(conn, serverSql.constData(), int(params.size()), types.data(),
-                                 values.data(), lengths.data(), formats.data(), 0));
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    const BoundParams bound(params);
+    PgResult result(PQexecParams(conn, serverSql.constData(), bound.count(), bound.types(), bound.values(),
+                                 bound.lengths(), bound.formats(), 0));
+    if (failed(result.get()))
         throw DbError(serverMessage(conn, result.get()), sqlState(result.get()));
     return result;
+}
+
+void Database::executeRows(const QByteArray &serverSql, const std::vector<Value> &params,
+                           const std::function<void(const PGresult *)> &onRows)
+{
+    PGconn *conn = handle();
+    const BoundParams bound(params);
+    if (!PQsendQueryParams(conn, serverSql.constData(), bound.count(), bound.types(), bound.values(),
+                           bound.lengths(), bound.formats(), 0))
+        throw DbError(serverMessage(conn, nullptr));
+    PQsetSingleRowMode(conn);
+    // Every result of the statement is taken, whatever happens on the way, so the
+    // connection is ready for the next one; the first failure is the one reported.
+    PgResult failure;
+    std::exception_ptr thrown;
+    while (PgResult result{PQgetResult(conn)}) {
+        if (failure || thrown)
+            continue;
+        if (failed(result.get())) {
+            failure = std::move(result);
+            continue;
+        }
+        try {
+            onRows(result.get());
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
+    if (failure)
+        throw DbError(serverMessage(conn, failure.get()), sqlState(failure.get()));
 }
 
 void Database::run(const char *command)

@@ -47,6 +47,11 @@ public:
     // generic plan, blind to the values, and the pending order list took 45 s with
     // one instead of well under a second.
     PgResult execute(const QByteArray &serverSql, const std::vector<Value> &params);
+    // Runs a statement the same way and hands its rows over as they arrive, one
+    // result per row, then the closing result without rows (which still names the
+    // columns): reading overlaps the server's work on the rows still to come.
+    void executeRows(const QByteArray &serverSql, const std::vector<Value> &params,
+                     const std::function<void(const PGresult *)> &onRows);
 
     void begin();
     void commit();

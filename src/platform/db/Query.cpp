@@ -68,10 +68,10 @@ std::vector<Value> Query::positionalParams() const
 void Query::open()
 {
     close();
-    PgResult result = m_database.execute(m_parsed.serverSql, positionalParams());
-    ResultReader reader(result.get());
-    std::vector<Value> values = takeStorage();
-    reader.readColumns(values);
+    ResultReader reader(takeStorage());
+    m_database.executeRows(m_parsed.serverSql, positionalParams(),
+                           [&reader](const PGresult *rows) { reader.read(rows); });
+    std::vector<Value> values = reader.takeColumns();
     loadColumns(reader.fieldNames(), std::move(values));
 }
 

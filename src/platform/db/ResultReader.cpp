@@ -1,6 +1,8 @@
 #include "platform/db/ResultReader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -43,11 +45,21 @@ double parseNumber(const char *text, int length)
     return value;
 }
 
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+template <typename T>
+using TextCache = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
+} // namespace
+
 // Converts the cells of one column. Texts and moments that repeat (states, cities,
 // situations, the few dates of a period) are converted once and then shared: a
 // shared QString costs a reference count, and a local QDateTime built afresh costs a
-// look-up of the time zone each time. Cache keys are views into the result, which
-// outlives the reading.
+// look-up of the time zone each time. The keys are copies: a streamed row's result
+// is freed once read.
 class ColumnReader {
 public:
     explicit ColumnReader(Oid type) : m_type(type) {}
@@ -81,7 +93,7 @@ private:
     static constexpr size_t kMaxEntries = 8192;
 
     template <typename T, typename Make>
-    T shared(std::unordered_map<std::string_view, T> &cache, std::string_view key, Make make)
+    T shared(TextCache<T> &cache, std::string_view key, Make make)
     {
         if (!m_sharing)
             return make();
@@ -93,7 +105,7 @@ private:
         }
         T value = make();
         if (cache.size() < kMaxEntries)
-            cache.emplace(key, value);
+            cache.emplace(std::string(key), value);
         // Moments stay shared: converting one costs far more than a look-up.
         if (std::is_same_v<T, QString> && m_cells >= kProbeCells && m_repeats * 2 < m_cells) {
             m_sharing = false;
@@ -106,40 +118,83 @@ private:
     bool m_sharing = true;
     int m_cells = 0;
     int m_repeats = 0;
-    std::unordered_map<std::string_view, QString> m_texts;
-    std::unordered_map<std::string_view, QDateTime> m_moments;
+    TextCache<QString> m_texts;
+    TextCache<QDateTime> m_moments;
 };
 
-} // namespace
-
-QStringList ResultReader::fieldNames() const
+ResultReader::ResultReader(std::vector<Value> storage) : m_cells(std::move(storage))
 {
-    QStringList names;
-    const int count = PQnfields(m_result);
-    names.reserve(count);
-    for (int i = 0; i < count; ++i)
-        names.append(QString::fromUtf8(PQfname(m_result, i)).toUpper());
-    return names;
+    m_cells.clear();
 }
 
-void ResultReader::readColumns(std::vector<Value> &into) const
+ResultReader::~ResultReader() = default;
+
+void ResultReader::start(const PGresult *result)
 {
-    const int rows = PQntuples(m_result);
-    const int columns = PQnfields(m_result);
-    std::vector<ColumnReader> readers;
-    readers.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c)
-        readers.emplace_back(PQftype(m_result, c));
-    into.clear();
-    into.resize(size_t(rows) * size_t(columns));
-    // Row by row through the result, each column written to its own run of cells.
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            if (!PQgetisnull(m_result, r, c))
-                into[size_t(c) * size_t(rows) + size_t(r)] =
-                    readers[size_t(c)].read(PQgetvalue(m_result, r, c), PQgetlength(m_result, r, c));
+    const int count = PQnfields(result);
+    m_fieldNames.reserve(count);
+    m_columns.reserve(size_t(count));
+    for (int c = 0; c < count; ++c) {
+        m_fieldNames.append(QString::fromUtf8(PQfname(result, c)).toUpper());
+        m_columns.push_back(std::make_unique<ColumnReader>(PQftype(result, c)));
+    }
+    // As many rows as the storage held last time, so a reopened list fits as it is.
+    if (count > 0) {
+        m_rowCapacity = std::max<size_t>(m_cells.capacity() / size_t(count), 64);
+        m_cells.resize(m_rowCapacity * size_t(count));
+    }
+    m_started = true;
+}
+
+// Doubles the rows each column can hold, moving the columns apart from the last one
+// down, each from its last cell down, so no cell is overwritten before it moved.
+void ResultReader::growRows()
+{
+    const size_t columns = m_columns.size();
+    const size_t capacity = m_rowCapacity * 2;
+    m_cells.resize(capacity * columns);
+    for (size_t c = columns; c-- > 1;) {
+        for (size_t r = m_rows; r-- > 0;)
+            m_cells[c * capacity + r] = std::move(m_cells[c * m_rowCapacity + r]);
+    }
+    m_rowCapacity = capacity;
+}
+
+void ResultReader::read(const PGresult *result)
+{
+    if (!m_started)
+        start(result);
+    const int rows = PQntuples(result);
+    const size_t columns = m_columns.size();
+    for (int r = 0; r < rows; ++r, ++m_rows) {
+        if (m_rows == m_rowCapacity)
+            growRows();
+        // Every cell is written, nulls too: after a growth a cell may still hold what
+        // was moved out of it.
+        for (size_t c = 0; c < columns; ++c) {
+            Value &cell = m_cells[c * m_rowCapacity + m_rows];
+            if (PQgetisnull(result, r, int(c)))
+                cell = Value();
+            else
+                cell = m_columns[c]->read(PQgetvalue(result, r, int(c)), PQgetlength(result, r, int(c)));
         }
     }
+}
+
+std::vector<Value> ResultReader::takeColumns()
+{
+    // Columns closed up to the rows read, from the first one up, so each cell moves
+    // down onto a cell already moved or empty.
+    const size_t columns = m_columns.size();
+    if (m_rows != m_rowCapacity) {
+        for (size_t c = 1; c < columns; ++c) {
+            for (size_t r = 0; r < m_rows; ++r)
+                m_cells[c * m_rows + r] = std::move(m_cells[c * m_rowCapacity + r]);
+        }
+    }
+    m_cells.resize(m_rows * columns);
+    m_rowCapacity = m_rows;
+    return std::move(m_cells);
 }
 
 Value ResultReader::convert(Oid type, const char *text, int length)

@@ -4,25 +4,43 @@
 
 #include <QStringList>
 #include <libpq-fe.h>
+#include <memory>
 #include <vector>
 
 namespace rot::db {
 
-// Turns a server result into field names and row-major values.
+class ColumnReader;
+
+// Turns the rows of a server result, whole or arriving one by one, into field
+// names and values column by column.
 class ResultReader {
 public:
-    explicit ResultReader(const PGresult *result) : m_result(result) {}
-    QStringList fieldNames() const;
-    // Fills the vector with the values column by column, reusing its storage: a list
-    // reopened with as many rows takes no new memory. Repeated texts and moments of a
-    // column are converted once and shared, so the cost stays near that of reading
-    // the result.
-    void readColumns(std::vector<Value> &into) const;
+    // Reads into `storage`, reusing its capacity: a list reopened with as many rows
+    // takes no new memory and no extra pass over its cells.
+    explicit ResultReader(std::vector<Value> storage);
+    ~ResultReader();
+
+    // Appends the rows of a result: a whole one, or one row of a streamed one. The
+    // first result read names the columns.
+    void read(const PGresult *result);
+
+    const QStringList &fieldNames() const { return m_fieldNames; }
+    // The values read, column by column.
+    std::vector<Value> takeColumns();
 
     static Value convert(Oid type, const char *text, int length);
 
 private:
-    const PGresult *m_result;
+    void start(const PGresult *result);
+    void growRows();
+
+    QStringList m_fieldNames;
+    std::vector<std::unique_ptr<ColumnReader>> m_columns;
+    // Column c occupies cells [c * m_rowCapacity, c * m_rowCapacity + m_rows).
+    std::vector<Value> m_cells;
+    size_t m_rowCapacity = 0;
+    size_t m_rows = 0;
+    bool m_started = false;
 };
 
 } // namespace rot::db
