@@ -71,8 +71,7 @@ void Query::open()
     ResultReader reader(takeStorage());
     m_database.executeRows(m_parsed.serverSql, positionalParams(),
                            [&reader](const PGresult *rows) { reader.read(rows); });
-    std::vector<Value> values = reader.takeColumns();
-    loadColumns(reader.fieldNames(), std::move(values));
+    loadColumns(reader.fieldNames(), reader.takeColumns());
 }
 
 int Query::exec()

@@ -143,7 +143,6 @@ void ResultReader::start(const PGresult *result)
         m_rowCapacity = std::max<size_t>(m_cells.capacity() / size_t(count), 64);
         m_cells.resize(m_rowCapacity * size_t(count));
     }
-    m_started = true;
 }
 
 // Doubles the rows each column can hold, moving the columns apart from the last one
@@ -162,7 +161,8 @@ void ResultReader::growRows()
 
 void ResultReader::read(const PGresult *result)
 {
-    if (!m_started)
+    // A result without columns has nothing to learn, so learning again is harmless.
+    if (m_columns.empty())
         start(result);
     const int rows = PQntuples(result);
     const size_t columns = m_columns.size();

@@ -40,7 +40,6 @@ private:
     std::vector<Value> m_cells;
     size_t m_rowCapacity = 0;
     size_t m_rows = 0;
-    bool m_started = false;
 };
 
 } // namespace rot::db
