@@ -120,27 +120,52 @@ TEST_F(TrafegusTripsTest, TheTripDocumentFollowsTheLoad)
               R"("vnfi_valor":"150.75"}]}])");
 }
 
-// With delivery assistants, the first one is looked up and updated when known.
-TEST_F(TrafegusTripsTest, AnAssistantKnownToThePlatformIsUpdated)
+// With delivery assistants, the first one is looked up: updated when the platform
+// knows it; otherwise only logged (no assistant is sent) and the trip still goes.
+TEST_F(TrafegusTripsTest, TheFirstAssistantIsLookedUpAndUpdatedOnlyWhenKnown)
 {
-    db.exec(QStringLiteral("update orvex_ven.romaneio set codigo_entregador = 6"));
-    sandbox.configure("trafegus", {{"user", "tf-user"}, {"password", "tf-pass"}, {"app", "042"},
-                                   {"vehicles", {{"ABC1234", "V-1"}}}, {"drivers", {{"111.222.333-44", "M-1"}}},
-                                   {"helpers", {{"555.666.777-88", "AJ-6"}}}});
-    commands()->btnEnviaClick(kLoad);
-    EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
-    const QStringList sent = calls();
-    EXPECT_EQ(sent.mid(0, 4), (QStringList{
-        "GET /trafegus/veiculo/ABC1234", "GET /trafegus/motorista/111.222.333-44",
-        "GET /trafegus/ajudante/555.666.777-88",
-        R"(PUT /trafegus/ajudante/555.666.777-88 {"cpf_ajudante":"555.666.777-88","nome":"PEDRO AJUDANTE"})"}));
-    EXPECT_TRUE(log.lines.contains(LogLine{"Veículo encontrado, iniciando atualização do veículo", LogColor::Black}));
-    EXPECT_TRUE(log.lines.contains(LogLine{"Ajudante encontrado, iniciando atualização do ajudante", LogColor::Black}));
-    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(codigo_funcionario || ':' || id_motorista_trafegus, ','"
-                                       " order by codigo_funcionario) from orvex_rh.funcionario")),
-              "5:M-1,6:AJ-6");
-    EXPECT_EQ(db.scalar(QStringLiteral("select id_integracao_trafegus from orvex_fro.equipamento")), "V-1");
-    EXPECT_EQ(status(), 2);
+    const struct {
+        const char *name;
+        bool known;
+        QStringList lookUpCalls;
+        const char *logLine;
+        const char *employeeIds;
+    } cases[] = {
+        {"known", true,
+         {"GET /trafegus/ajudante/555.666.777-88",
+          R"(PUT /trafegus/ajudante/555.666.777-88 {"cpf_ajudante":"555.666.777-88","nome":"PEDRO AJUDANTE"})"},
+         "Ajudante encontrado, iniciando atualização do ajudante", "5:M-1,6:AJ-6"},
+        {"unknown", false, {"GET /trafegus/ajudante/555.666.777-88"},
+         "Ajudante não encontrado, iniciando inclusão do ajudante", "5:M-1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.lines.clear();
+        db.exec(QStringLiteral("update orvex_ven.romaneio set codigo_entregador = 6, status_monitoramento = null,"
+                               " id_viagem_trafegus = null;"
+                               "update orvex_rh.funcionario set id_motorista_trafegus = null"));
+        const size_t before = sandbox.requests().size();
+        nlohmann::json helpers = nlohmann::json::object();
+        if (c.known)
+            helpers["555.666.777-88"] = "AJ-6";
+        sandbox.configure("trafegus", {{"user", "tf-user"}, {"password", "tf-pass"}, {"app", "042"},
+                                       {"vehicles", {{"ABC1234", "V-1"}}}, {"drivers", {{"111.222.333-44", "M-1"}}},
+                                       {"helpers", helpers}});
+        commands()->btnEnviaClick(kLoad);
+        EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
+        const QStringList sent = calls(true, before);
+        ASSERT_GE(sent.size(), 2 + c.lookUpCalls.size() + 2) << sent.join(u'\n').toStdString();
+        EXPECT_EQ(sent.mid(0, 2), (QStringList{"GET /trafegus/veiculo/ABC1234", "GET /trafegus/motorista/111.222.333-44"}));
+        EXPECT_EQ(sent.mid(2, c.lookUpCalls.size()), c.lookUpCalls);
+        EXPECT_TRUE(sent[2 + c.lookUpCalls.size()].startsWith(QLatin1String("POST /trafegus/viagem ")));
+        EXPECT_TRUE(log.lines.contains(LogLine{"Veículo encontrado, iniciando atualização do veículo", LogColor::Black}));
+        EXPECT_TRUE(log.lines.contains(LogLine{QString::fromUtf8(c.logLine), LogColor::Black}));
+        EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(codigo_funcionario || ':' || id_motorista_trafegus, ','"
+                                           " order by codigo_funcionario) from orvex_rh.funcionario")),
+                  QString::fromUtf8(c.employeeIds));
+        EXPECT_EQ(db.scalar(QStringLiteral("select id_integracao_trafegus from orvex_fro.equipamento")), "V-1");
+        EXPECT_EQ(status(), 2);
+    }
 }
 
 // Without delivery assistants BuscarAjudante is skipped.
