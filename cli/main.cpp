@@ -68,11 +68,8 @@ int main(int argc, char *argv[])
             return rot::cli::BadUsage;
         } catch (const rot::Abort &) {
             return rot::cli::Stopped; // the message, if any, was printed where it arose
-        } catch (const rot::Error &error) {
-            rot::cli::printError(error.message());
-            return rot::cli::Stopped;
         } catch (const std::exception &error) {
-            rot::cli::printError(QString::fromLocal8Bit(error.what()));
+            rot::cli::printError(rot::messageOf(error));
             return rot::cli::Stopped;
         }
     }

@@ -53,10 +53,8 @@ bool ExportWriter::run(const QString &subject, const std::function<void()> &body
     try {
         body();
         return true;
-    } catch (const Error &e) {
-        return fail(subject, e.message());
     } catch (const std::exception &e) {
-        return fail(subject, QString::fromLocal8Bit(e.what()));
+        return fail(subject, messageOf(e));
     }
 }
 

@@ -115,20 +115,16 @@ void TF_Erro::processAccountingInconsistencies()
             screen.abreInconsistencias();
             if (screen.Q_Inconsistencia().recordCount() > 0)
                 screen.exec();
-        } catch (const Error &error) {
-            failure = error.message();
         } catch (const std::exception &error) {
-            failure = QString::fromLocal8Bit(error.what());
+            failure = messageOf(error);
         }
         db::Query(*m_database, QStringLiteral(
             "DO $$BEGIN"
             "  CALL ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL_ZERA_INCONSISTENCIA();"
             "  DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO;"
             "END$$")).exec();
-    } catch (const Error &error) {
-        failure = error.message();
     } catch (const std::exception &error) {
-        failure = QString::fromLocal8Bit(error.what());
+        failure = messageOf(error);
     }
     if (!failure.isEmpty()) {
         m_mensagemTecnica = failure;

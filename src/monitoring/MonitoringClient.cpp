@@ -244,10 +244,7 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
             m_state.vStatusCode = m_lastStatus;
             m_state.vJsonEnvio = body;
             m_state.vIdentificador = QStringLiteral("Validação Token Pendente");
-            const auto *own = dynamic_cast<const Error *>(&error);
-            const QString detail = !m_lastResponse.isEmpty() ? m_lastResponse
-                                   : own                    ? own->message()
-                                                            : QString::fromUtf8(error.what());
+            const QString detail = !m_lastResponse.isEmpty() ? m_lastResponse : messageOf(error);
             exibirLog(tr("Erro ao executar ") + detail, LogColor::Red);
             m_state.vErro = true;
             return false;
@@ -322,10 +319,8 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     m_state.vJsonEnvio = body;
     m_state.vIdentificador = pendingLabel;
     QString detail = m_lastResponse;
-    if (detail.isEmpty() && error) {
-        const auto *own = dynamic_cast<const Error *>(error);
-        detail = own ? own->message() : QString::fromUtf8(error->what());
-    }
+    if (detail.isEmpty() && error)
+        detail = messageOf(*error);
     exibirLog(opening + detail + closing, LogColor::Red);
 }
 
@@ -361,10 +356,8 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
         // Its red line is on screen already.
         m_state.vJsonRetorno = stop.message();
         silent = true;
-    } catch (const Error &error) {
-        m_state.vJsonRetorno = error.message();
     } catch (const std::exception &error) {
-        m_state.vJsonRetorno = QString::fromUtf8(error.what());
+        m_state.vJsonRetorno = messageOf(error);
     }
     try {
         if (m_db.inTransaction())
@@ -373,10 +366,8 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
             exibirLog(m_state.vJsonRetorno, LogColor::Black);
         gravarLogIntegracao(m_lastResourceName, 0, m_state.vIdentificador, m_state.vJsonRetorno, m_state.vJsonEnvio,
                             db::Value(m_state.vSequencialRomaneio).toText(), m_state.vStatusCode, m_state.vIdApi);
-    } catch (const Error &error) {
-        exibirLog(error.message(), LogColor::Red);
     } catch (const std::exception &error) {
-        exibirLog(QString::fromUtf8(error.what()), LogColor::Red);
+        exibirLog(messageOf(error), LogColor::Red);
     }
     return false;
 }

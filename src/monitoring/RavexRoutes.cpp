@@ -167,8 +167,7 @@ bool RavexRoutes::obterRotas()
         m_client.failure(QStringLiteral("Atualização de Rotas Pendente"), body,
                          tr("Atenção! Falha na Atualização de Rotas - "), kConsole, &error);
         rollbackIfOpen(db);
-        const auto *own = dynamic_cast<const Error *>(&error);
-        throw CommandStop(own ? own->message() : QString::fromUtf8(error.what()));
+        throw CommandStop(messageOf(error));
     }
 }
 
@@ -285,8 +284,7 @@ bool RavexRoutes::obterItensRota(const QString &placa, double idRetornoRoteiriza
         m_client.failure(QStringLiteral("Atualização de Ítens Rotas Pendente"), body,
                          tr("Atenção! Falha na Atualização de Ítens Rotas - "), kConsole, &error);
         rollbackIfOpen(db);
-        const auto *own = dynamic_cast<const Error *>(&error);
-        throw CommandStop(own ? own->message() : QString::fromUtf8(error.what()));
+        throw CommandStop(messageOf(error));
     }
 }
 

@@ -44,10 +44,8 @@ Sent sendCaught(MonitoringClient &client, const QByteArray &method, const QStrin
     Sent sent;
     try {
         sent.answer = client.send(method, url, body);
-    } catch (const Error &error) {
-        sent.error.emplace(error.message());
     } catch (const std::exception &error) {
-        sent.error.emplace(QString::fromUtf8(error.what()));
+        sent.error.emplace(messageOf(error));
     }
     return sent;
 }

@@ -27,12 +27,6 @@ QByteArray readFile(const QString &caminho)
     return file.readAll();
 }
 
-QString errorText(const std::exception &error)
-{
-    const auto *own = dynamic_cast<const Error *>(&error);
-    return own ? own->message() : QString::fromLocal8Bit(error.what());
-}
-
 // The progress panel goes with the run, whichever way it ends.
 struct ProgressScope {
     ui::Progress &progress;
@@ -68,7 +62,7 @@ double RouteFileImporter::processaRetorno(Roteirizador roteirizador, const QStri
     try {
         bytes = readFile(caminho);
     } catch (const std::exception &error) {
-        return falha(errorText(error));
+        return falha(messageOf(error));
     }
     return run(roteirizador, caminho, bytes, codigoEmpresa);
 }
@@ -95,7 +89,7 @@ double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho,
         import.setDryRun(m_dryRun);
         resultado = import.apply(retorno, codigoEmpresa, {QFileInfo(caminho).fileName(), bytes});
     } catch (const std::exception &error) {
-        return falha(errorText(error));
+        return falha(messageOf(error));
     }
 
     if (resultado.inconsistencias == 0) {

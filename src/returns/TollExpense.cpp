@@ -15,12 +15,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TollExpense", text);
 }
 
-QString errorText(const std::exception &error)
-{
-    const auto *own = dynamic_cast<const Error *>(&error);
-    return own ? own->message() : QString::fromLocal8Bit(error.what());
-}
-
 // One statement's failure undone alone, the transaction kept: PostgreSQL
 // would otherwise refuse every later statement of the import.
 class Savepoint {
@@ -55,7 +49,7 @@ QString attempt(db::Database &db, Work work)
     try {
         work();
     } catch (const std::exception &error) {
-        return errorText(error);
+        return messageOf(error);
     }
     savepoint.release();
     return {};

@@ -52,10 +52,8 @@ double VisilogImporter::processaRetorno(const QString &arquivoJSon)
     QString error;
     try {
         return run(arquivoJSon);
-    } catch (const rot::Error &e) {
-        error = e.message();
     } catch (const std::exception &e) {
-        error = QString::fromLocal8Bit(e.what());
+        error = messageOf(e);
     }
     // The transaction guard has rolled everything back by now.
     m_dialogs.message(ui::MessageKind::Error, tr("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ") + error);

@@ -16,6 +16,13 @@ private:
     QString m_message;
 };
 
+// The text a user is shown for any failure: our own message, else the library's.
+inline QString messageOf(const std::exception &error)
+{
+    const auto *own = dynamic_cast<const Error *>(&error);
+    return own ? own->message() : QString::fromUtf8(error.what());
+}
+
 // Ends a command early without any message; event guards swallow it.
 class Abort : public std::exception {
 public:

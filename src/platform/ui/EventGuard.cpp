@@ -38,10 +38,8 @@ void guarded(QObject *sender, const std::function<void()> &work) noexcept
     try {
         work();
     } catch (const Abort &) {
-    } catch (const Error &error) {
-        ErrorHandler::handle(sender, error.message());
     } catch (const std::exception &error) {
-        ErrorHandler::handle(sender, QString::fromLocal8Bit(error.what()));
+        ErrorHandler::handle(sender, messageOf(error));
     } catch (...) {
         ErrorHandler::handle(sender, QStringLiteral("Unknown error"));
     }
