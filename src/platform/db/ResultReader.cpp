@@ -38,11 +38,60 @@ QDateTime parseMoment(const char *text, int length)
     return QDateTime(date, time);
 }
 
+// What a column's cells become, by the server's type of the column.
+enum class CellKind { Number, Flag, Moment, Bytes, Text };
+
+CellKind kindOf(Oid type)
+{
+    switch (type) {
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+    case OidOid:
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return CellKind::Number;
+    case BoolOid:
+        return CellKind::Flag;
+    case DateOid:
+    case TimestampOid:
+    case TimestampTzOid:
+        return CellKind::Moment;
+    case ByteaOid:
+        return CellKind::Bytes;
+    default:
+        return CellKind::Text;
+    }
+}
+
 double parseNumber(const char *text, int length)
 {
     double value = 0;
     std::from_chars(text, text + length, value);
     return value;
+}
+
+Value convertCell(CellKind kind, const char *text, int length)
+{
+    switch (kind) {
+    case CellKind::Number:
+        return parseNumber(text, length);
+    case CellKind::Flag:
+        return text[0] == 't' ? 1 : 0;
+    case CellKind::Moment:
+        return parseMoment(text, length);
+    case CellKind::Bytes: {
+        size_t size = 0;
+        unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        Value bytes = Value::bytes(QByteArray(reinterpret_cast<const char *>(raw), qsizetype(size)));
+        PQfreemem(raw);
+        return bytes;
+    }
+    case CellKind::Text:
+        break;
+    }
+    return QString::fromUtf8(text, length);
 }
 
 struct TextHash {
@@ -62,27 +111,17 @@ using TextCache = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 // is freed once read.
 class ColumnReader {
 public:
-    explicit ColumnReader(Oid type) : m_type(type) {}
+    explicit ColumnReader(Oid type) : m_kind(kindOf(type)) {}
 
     Value read(const char *text, int length)
     {
-        switch (m_type) {
-        case DateOid:
-        case TimestampOid:
-        case TimestampTzOid:
+        switch (m_kind) {
+        case CellKind::Moment:
             return shared(m_moments, {text, size_t(length)}, [&] { return parseMoment(text, length); });
-        case BoolOid:
-        case ByteaOid:
-        case Int2Oid:
-        case Int4Oid:
-        case Int8Oid:
-        case OidOid:
-        case Float4Oid:
-        case Float8Oid:
-        case NumericOid:
-            return ResultReader::convert(m_type, text, length);
-        default:
+        case CellKind::Text:
             return shared(m_texts, {text, size_t(length)}, [&] { return QString::fromUtf8(text, length); });
+        default:
+            return convertCell(m_kind, text, length);
         }
     }
 
@@ -114,7 +153,7 @@ private:
         return value;
     }
 
-    Oid m_type;
+    CellKind m_kind;
     bool m_sharing = true;
     int m_cells = 0;
     int m_repeats = 0;
@@ -195,35 +234,6 @@ std::vector<Value> ResultReader::takeColumns()
     m_cells.resize(m_rows * columns);
     m_rowCapacity = m_rows;
     return std::move(m_cells);
-}
-
-Value ResultReader::convert(Oid type, const char *text, int length)
-{
-    switch (type) {
-    case Int2Oid:
-    case Int4Oid:
-    case Int8Oid:
-    case OidOid:
-    case Float4Oid:
-    case Float8Oid:
-    case NumericOid:
-        return parseNumber(text, length);
-    case BoolOid:
-        return text[0] == 't' ? 1 : 0;
-    case DateOid:
-    case TimestampOid:
-    case TimestampTzOid:
-        return parseMoment(text, length);
-    case ByteaOid: {
-        size_t size = 0;
-        unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
-        Value bytes = Value::bytes(QByteArray(reinterpret_cast<const char *>(raw), qsizetype(size)));
-        PQfreemem(raw);
-        return bytes;
-    }
-    default:
-        return QString::fromUtf8(text, length);
-    }
 }
 
 } // namespace rot::db

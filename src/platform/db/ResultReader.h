@@ -28,8 +28,6 @@ public:
     // The values read, column by column.
     std::vector<Value> takeColumns();
 
-    static Value convert(Oid type, const char *text, int length);
-
 private:
     void start(const PGresult *result);
     void growRows();
