@@ -72,14 +72,21 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_client, 1);
 }
 
-QToolButton *TF_Global_Form5::addToolButton(const QString &objectName, const QString &caption, const QString &hint)
+QToolButton *TF_Global_Form5::flatButton(QWidget *parent, const QString &objectName, const QString &caption,
+                                         const QString &hint)
 {
-    auto *button = new QToolButton(m_toolBar);
+    auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QToolButton *TF_Global_Form5::addToolButton(const QString &objectName, const QString &caption, const QString &hint)
+{
+    auto *button = flatButton(m_toolBar, objectName, caption, hint);
     button->setMinimumSize(70, 26);
     button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
     m_toolBar->addWidget(button);

@@ -25,6 +25,9 @@ public:
     QToolButton *addToolButton(const QString &objectName, const QString &caption, const QString &hint);
 
 protected:
+    // A flat button with a hand cursor, as every command button of these screens.
+    static QToolButton *flatButton(QWidget *parent, const QString &objectName, const QString &caption,
+                                   const QString &hint = {});
     void showEvent(QShowEvent *event) override;
 
 private:

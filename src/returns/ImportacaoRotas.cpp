@@ -45,11 +45,7 @@ TF_ImportacaoRotas::TF_ImportacaoRotas(db::Database &db, const QString &caption,
     m_grid->addColumn(column("DESCRICAO_INCONSISTENCIA", tr("Mensagem"), 480));
     m_grid->setDataSet(m_lista);
 
-    m_exportar = new QToolButton(clientArea());
-    m_exportar->setObjectName(QStringLiteral("btnExportarExcel"));
-    m_exportar->setText(tr("Exportar"));
-    m_exportar->setToolTip(tr("Exportar"));
-    m_exportar->setAutoRaise(true);
+    m_exportar = flatButton(clientArea(), QStringLiteral("btnExportarExcel"), tr("Exportar"), tr("Exportar"));
     connect(m_exportar, &QToolButton::clicked, this, [this] { ui::guarded(m_exportar, [this] { btnExportarExcelClick(); }); });
 
     auto *tools = new QHBoxLayout;

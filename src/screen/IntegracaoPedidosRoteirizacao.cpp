@@ -39,17 +39,6 @@ namespace rot {
 namespace {
 const QColor kRed(Qt::red);
 
-QToolButton *listButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint = {})
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 QDateEdit *dateField(QWidget *parent, const QString &name)
 {
     auto *edit = new QDateEdit(parent);
@@ -223,7 +212,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
     m_pgPedidos->setObjectName(QStringLiteral("pgPedidos"));
 
     QWidget *pendentesTools = tickTools(QStringLiteral("cxGridPendentes"), QString(), false);
-    auto *excelPendentes = listButton(pendentesTools, QStringLiteral("btnExportaExcel"), tr("Excel"),
+    auto *excelPendentes = flatButton(pendentesTools, QStringLiteral("btnExportaExcel"), tr("Excel"),
                                       tr("Gerar arquivo de Conferência no Excel"));
     pendentesTools->layout()->addWidget(excelPendentes);
     m_pgPedidos->addTab(buildListPage(QStringLiteral("tabPedidoPendente"), QStringLiteral("cxGridPendentes"),
@@ -234,7 +223,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
     auto *inconsistentesTools = new QWidget;
     auto *inconsistentesLayout = new QHBoxLayout(inconsistentesTools);
     inconsistentesLayout->setContentsMargins(0, 0, 0, 0);
-    auto *imprimir = listButton(inconsistentesTools, QStringLiteral("SpeedButton3"), tr("Imprimir"));
+    auto *imprimir = flatButton(inconsistentesTools, QStringLiteral("SpeedButton3"), tr("Imprimir"));
     inconsistentesLayout->addWidget(imprimir);
     inconsistentesLayout->addStretch(1);
     m_pgPedidos->addTab(buildListPage(QStringLiteral("tabPedidosInconsistente"), QStringLiteral("cxGridInconsistentes"),
@@ -243,7 +232,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
                         tr("Inconsistentes"));
 
     QWidget *enviadosTools = tickTools(QStringLiteral("cxGridEnviados"), QStringLiteral("Enviados"), false);
-    auto *excelEnviados = listButton(enviadosTools, QStringLiteral("SpeedButton1"), tr("Excel"),
+    auto *excelEnviados = flatButton(enviadosTools, QStringLiteral("SpeedButton1"), tr("Excel"),
                                      tr("Gerar arquivo de Conferência no Excel"));
     enviadosTools->layout()->addWidget(excelEnviados);
     m_pgPedidos->addTab(buildListPage(QStringLiteral("tabPedidoEnviado"), QStringLiteral("cxGridEnviados"),
@@ -254,7 +243,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
     auto *rotaTools = new QWidget;
     auto *rotaLayout = new QHBoxLayout(rotaTools);
     rotaLayout->setContentsMargins(0, 0, 0, 0);
-    m_visualizarArquivo = listButton(rotaTools, QStringLiteral("btnVisualizarArq"), tr("Visualizar Arquivo"),
+    m_visualizarArquivo = flatButton(rotaTools, QStringLiteral("btnVisualizarArq"), tr("Visualizar Arquivo"),
                                      tr("Visualizar Arquivo de Retorno"));
     m_visualizarArquivo->setEnabled(false);
     rotaLayout->addWidget(m_visualizarArquivo);
@@ -301,13 +290,13 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildCargaInicialTab()
     m_pgCargaInicial->setObjectName(QStringLiteral("pgCargaInicial"));
 
     QWidget *produtosTools = tickTools(QStringLiteral("cxGridProdutos"), QStringLiteral("Produtos"), true);
-    produtosTools->layout()->addWidget(listButton(produtosTools, QStringLiteral("btnCargaProdutos"), tr("Gerar Carga")));
+    produtosTools->layout()->addWidget(flatButton(produtosTools, QStringLiteral("btnCargaProdutos"), tr("Gerar Carga")));
     m_pgCargaInicial->addTab(buildListPage(QStringLiteral("tbProdutos"), QStringLiteral("cxGridProdutos"),
                                            query(QStringLiteral("qryProdutos")), produtosColumns(), produtosTools),
                              tr("Produtos"));
 
     QWidget *veiculosTools = tickTools(QStringLiteral("cxGridVeiculos"), QStringLiteral("Veiculos"), true);
-    veiculosTools->layout()->addWidget(listButton(veiculosTools, QStringLiteral("btnCargaVeiculos"), tr("Gerar Carga")));
+    veiculosTools->layout()->addWidget(flatButton(veiculosTools, QStringLiteral("btnCargaVeiculos"), tr("Gerar Carga")));
     m_pgCargaInicial->addTab(buildListPage(QStringLiteral("tbVeiculos"), QStringLiteral("cxGridVeiculos"),
                                            query(QStringLiteral("qryVeiculos")), veiculosColumns(), veiculosTools),
                              tr("Veículos"));
@@ -321,7 +310,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::buildCargaInicialTab()
     clientesLayout->addWidget(new QLabel(tr("e"), clientesTools));
     m_cargaFinal = dateField(clientesTools, QStringLiteral("cxDtFinalCargaDados"));
     clientesLayout->addWidget(m_cargaFinal);
-    clientesLayout->addWidget(listButton(clientesTools, QStringLiteral("SpeedButton2"), tr("Gerar Carga")));
+    clientesLayout->addWidget(flatButton(clientesTools, QStringLiteral("SpeedButton2"), tr("Gerar Carga")));
     clientesLayout->addStretch(1);
     m_pgCargaInicial->addTab(buildListPage(QStringLiteral("tbCargaClientes"), QStringLiteral("cxGridClientes"),
                                            query(QStringLiteral("Q_CargaIinicialCliente")),
@@ -359,7 +348,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::tickTools(const QString &gridName, co
         {"b_InverterSelecao", tr("Inverter Seleção"), 2},
     };
     for (const auto &b : buttons) {
-        auto *button = listButton(tools, QLatin1String(b.name) + suffix, b.caption);
+        auto *button = flatButton(tools, QLatin1String(b.name) + suffix, b.caption);
         layout->addWidget(button);
         const int acao = b.acao;
         connect(button, &QToolButton::clicked, this, [this, gridName, acao, withProgress, button] {
@@ -674,9 +663,7 @@ void TF_IntegracaoPedidosRoteirizacao::selecionarCargaInicial(ui::DataGrid &list
         }
     } catch (const std::exception &error) {
         m_progress->hideProgress();
-        const auto *own = dynamic_cast<const Error *>(&error);
-        ui::DialogService::current().message(ui::MessageKind::Error,
-            tr("Ocorreu o seguinte erro: ") + (own ? own->message() : QString::fromLocal8Bit(error.what())));
+        ui::DialogService::current().message(ui::MessageKind::Error, tr("Ocorreu o seguinte erro: ") + messageOf(error));
         return;
     }
     m_progress->hideProgress();

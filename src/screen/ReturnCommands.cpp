@@ -20,23 +20,10 @@
 
 namespace rot {
 
-namespace {
-QToolButton *registerButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-} // namespace
-
 void TF_IntegracaoPedidosRoteirizacao::buildReturnCommands(QWidget *rotaTools)
 {
-    m_detalhesRota = registerButton(rotaTools, QStringLiteral("btnDetalhesRota"), tr("Detalhes"), tr("Visualizar Detalhes"));
-    m_excluirRota = registerButton(rotaTools, QStringLiteral("btnExcluirRota"), tr("Excluir"), tr("Excluir Rota"));
+    m_detalhesRota = flatButton(rotaTools, QStringLiteral("btnDetalhesRota"), tr("Detalhes"), tr("Visualizar Detalhes"));
+    m_excluirRota = flatButton(rotaTools, QStringLiteral("btnExcluirRota"), tr("Excluir"), tr("Excluir Rota"));
     auto *layout = qobject_cast<QBoxLayout *>(rotaTools->layout());
     layout->insertWidget(0, m_excluirRota);
     layout->insertWidget(0, m_detalhesRota);
