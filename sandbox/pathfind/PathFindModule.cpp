@@ -45,6 +45,21 @@ bool PathFindModule::authorised(const httplib::Request &request, httplib::Respon
     return false;
 }
 
+void PathFindModule::serviceOnRoute(Routes &routes, const char *method, const char *pattern, RouteHandler handler)
+{
+    routes.service(method, pattern, [this, handler](const httplib::Request &request, httplib::Response &response) {
+        if (!authorised(request, response))
+            return;
+        std::lock_guard lock(m_mutex);
+        const auto it = m_routes.find(request.matches[1]);
+        if (it == m_routes.end()) {
+            reply(response, 404, {{"message", "Rota não encontrada"}});
+            return;
+        }
+        handler(it->second, response);
+    });
+}
+
 void PathFindModule::install(Routes &routes, const ModuleContext &context)
 {
     installConfiguration(routes, context, name(), [this](const nlohmann::json &data) { configure(data); });
@@ -91,51 +106,26 @@ void PathFindModule::install(Routes &routes, const ModuleContext &context)
         reply(response, 200, {{"message", "Carregamento confirmado"}});
     });
 
-    routes.service("POST", R"(/pathfind/rota/([^/]+)/liberacao)", [this](const httplib::Request &request, httplib::Response &response) {
-        if (!authorised(request, response))
-            return;
-        std::lock_guard lock(m_mutex);
-        const auto it = m_routes.find(request.matches[1]);
-        if (it == m_routes.end()) {
-            reply(response, 404, {{"message", "Rota não encontrada"}});
+    serviceOnRoute(routes, "POST", R"(/pathfind/rota/([^/]+)/liberacao)", [](Route &route, httplib::Response &response) {
+        if (route.state != "LOADED") {
+            reply(response, 409, {{"status", route.state}, {"message", "Rota sem carregamento confirmado"}});
             return;
         }
-        if (it->second.state != "LOADED") {
-            reply(response, 409, {{"status", it->second.state}, {"message", "Rota sem carregamento confirmado"}});
-            return;
-        }
-        it->second.state = "RELEASING";
-        it->second.polls = 0;
+        route.state = "RELEASING";
+        route.polls = 0;
         reply(response, 202, {{"status", "PENDING"}});
     });
-    routes.service("GET", R"(/pathfind/rota/([^/]+)/liberacao)", [this](const httplib::Request &request, httplib::Response &response) {
-        if (!authorised(request, response))
-            return;
-        std::lock_guard lock(m_mutex);
-        const auto it = m_routes.find(request.matches[1]);
-        if (it == m_routes.end()) {
-            reply(response, 404, {{"message", "Rota não encontrada"}});
-            return;
-        }
-        Route &route = it->second;
+    serviceOnRoute(routes, "GET", R"(/pathfind/rota/([^/]+)/liberacao)", [this](Route &route, httplib::Response &response) {
         if (route.state == "RELEASING" && route.polls++ >= m_pendingPolls)
             route.state = "DONE";
         reply(response, 200, {{"status", route.state == "RELEASING" ? std::string("PENDING") : route.state}});
     });
-    routes.service("POST", R"(/pathfind/rota/([^/]+)/reverter)", [this](const httplib::Request &request, httplib::Response &response) {
-        if (!authorised(request, response))
-            return;
-        std::lock_guard lock(m_mutex);
-        const auto it = m_routes.find(request.matches[1]);
-        if (it == m_routes.end()) {
-            reply(response, 404, {{"message", "Rota não encontrada"}});
+    serviceOnRoute(routes, "POST", R"(/pathfind/rota/([^/]+)/reverter)", [](Route &route, httplib::Response &response) {
+        if (route.state != "DONE") {
+            reply(response, 409, {{"status", route.state}, {"message", "Viagem não liberada"}});
             return;
         }
-        if (it->second.state != "DONE") {
-            reply(response, 409, {{"status", it->second.state}, {"message", "Viagem não liberada"}});
-            return;
-        }
-        it->second.state = "PLANNED";
+        route.state = "PLANNED";
         reply(response, 200, {{"status", "REVERTED"}});
     });
 

@@ -2,6 +2,7 @@
 
 #include "Module.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,9 @@ private:
         std::string state = "PLANNED"; // LOADED, RELEASING, DONE
         int polls = 0;
     };
+    using RouteHandler = std::function<void(Route &, httplib::Response &)>;
+    // A route's own resource: authorised, under the lock, 404 for an unknown route.
+    void serviceOnRoute(Routes &routes, const char *method, const char *pattern, RouteHandler handler);
 
     std::mutex m_mutex;
     std::string m_operation;

@@ -19,6 +19,21 @@ void replyList(httplib::Response &response, const nlohmann::json &data)
     response.set_content(R"({"success":true,"data":)" + data.dump() + "}", "application/json; charset=utf-8");
 }
 
+// A path's id; a text that is no number names nothing.
+long number(const std::string &text)
+{
+    try {
+        return std::stol(text);
+    } catch (...) {
+        return -1;
+    }
+}
+
+void notFound(httplib::Response &response, const std::string &what)
+{
+    reply(response, 404, {{"success", false}, {"message", what + " não encontrada"}});
+}
+
 } // namespace
 
 void RavexModule::configure(const nlohmann::json &data)
@@ -124,21 +139,39 @@ void RavexModule::install(Routes &routes, const ModuleContext &context)
     installTrips(routes);
 }
 
+RavexModule::TripPath RavexModule::walk(const httplib::Request &request, httplib::Response &response, int depth)
+{
+    TripPath path;
+    const auto trip = m_trips.find(number(request.matches[1]));
+    if (trip == m_trips.end() || trip->second.cancelled) {
+        notFound(response, "Viagem faturada");
+        return path;
+    }
+    path.trip = &trip->second;
+    if (depth >= 2) {
+        const auto delivery = path.trip->deliveries.find(number(request.matches[2]));
+        if (delivery == path.trip->deliveries.end()) {
+            notFound(response, "Entrega");
+            return path;
+        }
+        path.delivery = &delivery->second;
+    }
+    if (depth >= 3) {
+        const auto invoice = path.delivery->invoices.find(number(request.matches[3]));
+        if (invoice == path.delivery->invoices.end()) {
+            notFound(response, "Nota fiscal");
+            return path;
+        }
+        path.invoice = &invoice->second;
+    }
+    path.found = true;
+    return path;
+}
+
 void RavexModule::installTrips(Routes &routes)
 {
-    auto number = [](const std::string &text) -> long {
-        try {
-            return std::stol(text);
-        } catch (...) {
-            return -1;
-        }
-    };
-    auto notFound = [](httplib::Response &response, const std::string &what) {
-        reply(response, 404, {{"success", false}, {"message", what + " não encontrada"}});
-    };
-
     routes.service("GET", R"(/ravex/api/viagem-faturada/identificador/([^/]*))",
-                   [this, notFound](const httplib::Request &request, httplib::Response &response) {
+                   [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
                        std::lock_guard lock(m_mutex);
@@ -163,7 +196,7 @@ void RavexModule::installTrips(Routes &routes)
         reply(response, 200, {{"success", true}, {"data", id}, {"message", "Viagem faturada incluída"}});
     });
     routes.service("GET", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]*))",
-                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                   [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
                        std::lock_guard lock(m_mutex);
@@ -177,66 +210,45 @@ void RavexModule::installTrips(Routes &routes)
                        notFound(response, "Entrega");
                    });
     routes.service("POST", R"(/ravex/api/viagem-faturada/([^/]+)/entrega)",
-                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                   [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
                        const auto body = nlohmann::json::parse(request.body, nullptr, false);
                        std::lock_guard lock(m_mutex);
-                       const auto trip = m_trips.find(number(request.matches[1]));
-                       if (trip == m_trips.end() || trip->second.cancelled) {
-                           notFound(response, "Viagem faturada");
+                       const TripPath path = walk(request, response, 1);
+                       if (!path.found)
                            return;
-                       }
                        const long id = ++m_nextId;
-                       trip->second.deliveries[id].pontoReferenciaId =
+                       path.trip->deliveries[id].pontoReferenciaId =
                            body.is_object() ? body.value("pontoReferenciaId", std::string()) : std::string();
                        reply(response, 200, {{"success", true}, {"data", id}});
                    });
     routes.service("POST", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]+)/nota)",
-                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                   [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
                        std::lock_guard lock(m_mutex);
-                       const auto trip = m_trips.find(number(request.matches[1]));
-                       if (trip == m_trips.end() || trip->second.cancelled) {
-                           notFound(response, "Viagem faturada");
+                       const TripPath path = walk(request, response, 2);
+                       if (!path.found)
                            return;
-                       }
-                       const auto delivery = trip->second.deliveries.find(number(request.matches[2]));
-                       if (delivery == trip->second.deliveries.end()) {
-                           notFound(response, "Entrega");
-                           return;
-                       }
                        const long id = ++m_nextId;
-                       delivery->second.invoices[id];
+                       path.delivery->invoices[id];
                        reply(response, 200, {{"success", true}, {"data", id}});
                    });
     routes.service("POST", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]+)/nota/([^/]+)/item)",
-                   [this, number, notFound](const httplib::Request &request, httplib::Response &response) {
+                   [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
                        std::lock_guard lock(m_mutex);
-                       const auto trip = m_trips.find(number(request.matches[1]));
-                       if (trip == m_trips.end() || trip->second.cancelled) {
-                           notFound(response, "Viagem faturada");
+                       const TripPath path = walk(request, response, 3);
+                       if (!path.found)
                            return;
-                       }
-                       const auto delivery = trip->second.deliveries.find(number(request.matches[2]));
-                       if (delivery == trip->second.deliveries.end()) {
-                           notFound(response, "Entrega");
-                           return;
-                       }
-                       const auto invoice = delivery->second.invoices.find(number(request.matches[3]));
-                       if (invoice == delivery->second.invoices.end()) {
-                           notFound(response, "Nota fiscal");
-                           return;
-                       }
                        const long id = ++m_nextId;
-                       invoice->second.items.insert(id);
+                       path.invoice->items.insert(id);
                        reply(response, 200, {{"success", true}, {"data", id}});
                    });
     routes.service("PUT", R"(/ravex/api/viagem-faturada/([^/]+)/cancelar)",
-                   [this, number](const httplib::Request &request, httplib::Response &response) {
+                   [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
                        std::lock_guard lock(m_mutex);

@@ -50,6 +50,15 @@ private:
         std::map<long, Delivery> deliveries;
     };
     std::map<long, Trip> m_trips;
+    // The trip, delivery and invoice named by a path's first `depth` ids; with the
+    // lock held. An unknown or cancelled one is answered 404 and leaves found false.
+    struct TripPath {
+        bool found = false;
+        Trip *trip = nullptr;
+        Delivery *delivery = nullptr;
+        Invoice *invoice = nullptr;
+    };
+    TripPath walk(const httplib::Request &request, httplib::Response &response, int depth);
     void installTrips(Routes &routes);
     long m_nextId = 1000;
 };
