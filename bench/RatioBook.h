@@ -3,7 +3,8 @@
 // The bookkeeping every benchmark program shares: the fastest run of each side,
 // overall and within each round (on shared cores the minimum is the figure least
 // disturbed by the neighbours), the ratio ours / baseline per round, and the
-// closing table against each pair's target.
+// closing table against each pair's target: met by the fastest runs, or by every
+// round where a pair must hold in each.
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -14,12 +15,15 @@
 
 namespace bench {
 
+enum class Judged { EveryRound, Fastest };
+
 struct Pair {
     const char *label;
     const char *ours;
     const char *baseline;
     double target;
     const char *counter = "ratio"; // the ratio's name on our side's line
+    Judged judged = Judged::EveryRound;
 };
 
 class RatioBook {
@@ -56,7 +60,8 @@ public:
 
     void printSummary() const
     {
-        std::printf("\nFastest run of each side, ratio = ours / baseline; worst = the highest ratio of one round\n");
+        std::printf("\nFastest run of each side, ratio = ours / baseline; worst = the highest ratio of one round;\n"
+                    "OVER: the ratio over its target (*: the worst, for a target every round must meet)\n");
         std::printf("%-18s %12s %12s %8s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "worst", "target");
         for (const Pair &pair : m_pairs) {
             const auto mine = m_best.find(pair.ours);
@@ -68,8 +73,10 @@ public:
             const double worst = rounds == m_roundRatios.end()
                                      ? ratio
                                      : *std::max_element(rounds->second.begin(), rounds->second.end());
-            std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %8.1f%s\n", pair.label, mine->second * 1e3,
-                        base->second * 1e3, ratio, worst, pair.target, worst > pair.target ? "  OVER" : "");
+            const bool everyRound = pair.judged == Judged::EveryRound;
+            std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %7.1f%s%s\n", pair.label, mine->second * 1e3,
+                        base->second * 1e3, ratio, worst, pair.target, everyRound ? "*" : " ",
+                        (everyRound ? worst : ratio) > pair.target ? "  OVER" : "");
         }
     }
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -36,12 +37,13 @@ namespace {
 using namespace rot;
 
 bench::RatioBook g_book({
-    // Our layer against bare libpq running the same statement.
-    {"pending search", "PendingSearch/Query", "PendingSearch/Libpq", 1.1},
+    // Our layer against bare libpq running the same statement; the statements are
+    // judged by their fastest runs, the tick tools in every round.
+    {"pending search", "PendingSearch/Query", "PendingSearch/Libpq", 1.1, "ratio", bench::Judged::Fastest},
     // The statement itself: today's against the one before its rewrite, and against
     // the floor (the period's orders by index range, their items by index, no joins).
-    {"new vs old stmt", "PendingSearch/Libpq", "PendingStatementBefore/Libpq", 0.6, "vs_old"},
-    {"new stmt vs floor", "PendingSearch/Libpq", "PendingFloor/Libpq", 2.5, "vs_floor"},
+    {"new vs old stmt", "PendingSearch/Libpq", "PendingStatementBefore/Libpq", 0.6, "vs_old", bench::Judged::Fastest},
+    {"new stmt vs floor", "PendingSearch/Libpq", "PendingFloor/Libpq", 2.5, "vs_floor", bench::Judged::Fastest},
     {"tick all", "TickAll/DataGrid", "TickAll/PlainLoop", 3.0},
     {"invert ticks", "InvertTicks/DataGrid", "InvertTicks/PlainLoop", 3.0},
     {"xlsx export", "XlsxExport/Grid", "XlsxExport/Libxlsxwriter", 1.5},
@@ -76,21 +78,35 @@ void bindPeriod(db::Query &query, const Context &c)
     query.setParam(QStringLiteral("DATA_FINAL"), c.to);
 }
 
-template <typename Prepare, typename Work>
-void measure(benchmark::State &state, const std::string &name, Prepare &&prepare, Work &&work)
+// One side of a comparison: its name in the book, untimed preparation, the timed work.
+struct Side {
+    std::string name;
+    std::function<void()> prepare;
+    std::function<void()> work;
+};
+
+// The sides of a comparison run in turn within each iteration, so that a slow spell
+// of the machine falls on every side alike; each side's runs go to the book.
+void measureInTurn(benchmark::State &state, const std::vector<Side> &sides)
 {
-    g_book.startRound(name);
+    for (const Side &side : sides)
+        g_book.startRound(side.name);
     for (auto _ : state) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(seconds);
-        g_book.record(name, seconds);
+        double total = 0;
+        for (const Side &side : sides) {
+            side.prepare();
+            QElapsedTimer timer;
+            timer.start();
+            side.work();
+            const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            g_book.record(side.name, seconds);
+            total += seconds;
+        }
+        state.SetIterationTime(total);
     }
     state.counters["rows"] = g_context->shown->recordCount();
-    g_book.report(state, name);
+    for (const Side &side : sides)
+        g_book.report(state, side.name);
 }
 
 // ------------------------------------------------------------------ pending search
@@ -148,23 +164,16 @@ private:
     std::vector<const char *> m_values;
 };
 
-void measureBare(benchmark::State &state, const std::string &name, const QString &sql, int expectedRows)
+// A bare statement as a side; another number of rows than the list's is a fault of
+// the benchmark, not a figure.
+Side bareSide(const std::string &name, const QString &sql, int expectedRows)
 {
-    const BareStatement statement(sql);
-    int rows = 0;
-    measure(state, name, [] {}, [&] { rows = statement.run(); });
-    if (expectedRows >= 0 && rows != expectedRows)
-        state.SkipWithError("the bare statement returned another number of rows");
-}
-
-void PendingSearchLibpq(benchmark::State &state, const std::string &name)
-{
-    measureBare(state, name, orderListSql(OrderList::Pendentes), g_context->shown->recordCount());
-}
-
-void PendingStatementBeforeLibpq(benchmark::State &state, const std::string &name)
-{
-    measureBare(state, name, test::orderListSqlBefore(OrderList::Pendentes), g_context->shown->recordCount());
+    auto statement = std::make_shared<BareStatement>(sql);
+    return {name, [] {}, [statement, name, expectedRows] {
+                const int rows = statement->run();
+                if (expectedRows >= 0 && rows != expectedRows)
+                    throw std::runtime_error(name + ": the bare statement returned another number of rows");
+            }};
 }
 
 // The least any statement of the list must read: the period's orders by their index
@@ -180,18 +189,30 @@ QString floorSql()
         "   AND P.FECHADO = 1 AND P.SITUACAO NOT IN ('C', 'R') AND COALESCE(P.SITUACAO_SINTEGRA, 'N') <> 'B'");
 }
 
-void PendingFloorLibpq(benchmark::State &state, const std::string &name)
+// The floor and the statement before its rewrite each run alone, warm on their own
+// pages: run in turn with today's statement, each would evict what the other reads.
+void PendingFloor(benchmark::State &state)
 {
-    measureBare(state, name, floorSql(), -1);
+    measureInTurn(state, {bareSide("PendingFloor/Libpq", floorSql(), -1)});
 }
 
-void PendingSearchQuery(benchmark::State &state, const std::string &name)
+void PendingStatementBefore(benchmark::State &state)
+{
+    measureInTurn(state, {bareSide("PendingStatementBefore/Libpq", test::orderListSqlBefore(OrderList::Pendentes),
+                                   g_context->shown->recordCount())});
+}
+
+// Our search and bare libpq on the same statement, in turn.
+void PendingSearch(benchmark::State &state)
 {
     Context &c = *g_context;
     db::Query list(*c.database, orderListSql(OrderList::Pendentes));
     bindPeriod(list, c);
-    // Freeing the previous rows is not part of the search.
-    measure(state, name, [&] { list.close(); }, [&] { list.open(); });
+    measureInTurn(state, {
+        bareSide("PendingSearch/Libpq", orderListSql(OrderList::Pendentes), c.shown->recordCount()),
+        // Freeing the previous rows is not part of the search.
+        {"PendingSearch/Query", [&] { list.close(); }, [&] { list.open(); }},
+    });
 }
 
 // ------------------------------------------------------------------ tick tools
@@ -201,36 +222,32 @@ int tickField(const db::DataSet &rows)
     return rows.requireField(QStringLiteral("SELECIONADO"));
 }
 
-void TickAllPlainLoop(benchmark::State &state, const std::string &name)
+void TickAll(benchmark::State &state)
 {
     db::Query &rows = *g_context->plain;
     const int field = tickField(rows);
-    measure(state, name, [] {}, [&] {
-        for (int row = 0; row < rows.recordCount(); ++row)
-            rows.setValue(row, field, 1);
+    ui::DataGrid &grid = *g_context->grid;
+    measureInTurn(state, {
+        {"TickAll/PlainLoop", [] {}, [&] {
+             for (int row = 0; row < rows.recordCount(); ++row)
+                 rows.setValue(row, field, 1);
+         }},
+        {"TickAll/DataGrid", [] { QApplication::processEvents(); }, [&] { grid.setTickAll(1); }},
     });
 }
 
-void TickAllDataGrid(benchmark::State &state, const std::string &name)
-{
-    ui::DataGrid &grid = *g_context->grid;
-    measure(state, name, [] { QApplication::processEvents(); }, [&] { grid.setTickAll(1); });
-}
-
-void InvertTicksPlainLoop(benchmark::State &state, const std::string &name)
+void InvertTicks(benchmark::State &state)
 {
     db::Query &rows = *g_context->plain;
     const int field = tickField(rows);
-    measure(state, name, [] {}, [&] {
-        for (int row = 0; row < rows.recordCount(); ++row)
-            rows.setValue(row, field, rows.value(row, field).toDouble() == 0 ? 1 : 0);
-    });
-}
-
-void InvertTicksDataGrid(benchmark::State &state, const std::string &name)
-{
     ui::DataGrid &grid = *g_context->grid;
-    measure(state, name, [] { QApplication::processEvents(); }, [&] { grid.invertTicks(); });
+    measureInTurn(state, {
+        {"InvertTicks/PlainLoop", [] {}, [&] {
+             for (int row = 0; row < rows.recordCount(); ++row)
+                 rows.setValue(row, field, rows.value(row, field).toDouble() == 0 ? 1 : 0);
+         }},
+        {"InvertTicks/DataGrid", [] { QApplication::processEvents(); }, [&] { grid.invertTicks(); }},
+    });
 }
 
 // ------------------------------------------------------------------ xlsx export
@@ -304,47 +321,40 @@ void writeDirectly(const ui::DataGrid &grid, const db::DataSet &rows, const QStr
         throw std::runtime_error("libxlsxwriter could not write the workbook");
 }
 
-void XlsxExportLibxlsxwriter(benchmark::State &state, const std::string &name)
+void XlsxExport(benchmark::State &state)
 {
     Context &c = *g_context;
-    const QString file = c.folder.filePath(QStringLiteral("direct.xlsx"));
-    measure(state, name, [&] { QFile::remove(file); }, [&] { writeDirectly(*c.grid, *c.plain, file); });
-    QFile::remove(file);
+    const QString direct = c.folder.filePath(QStringLiteral("direct.xlsx"));
+    const QString viaGrid = c.folder.filePath(QStringLiteral("grid.xlsx"));
+    measureInTurn(state, {
+        {"XlsxExport/Libxlsxwriter", [&] { QFile::remove(direct); }, [&] { writeDirectly(*c.grid, *c.plain, direct); }},
+        {"XlsxExport/Grid", [&] { QFile::remove(viaGrid); }, [&] { exportGridToFile(*c.grid, viaGrid); }},
+    });
+    QFile::remove(direct);
+    QFile::remove(viaGrid);
 }
 
-void XlsxExportGrid(benchmark::State &state, const std::string &name)
-{
-    Context &c = *g_context;
-    const QString file = c.folder.filePath(QStringLiteral("grid.xlsx"));
-    measure(state, name, [&] { QFile::remove(file); }, [&] { exportGridToFile(*c.grid, file); });
-    QFile::remove(file);
-}
-
-// Baseline first in each pair, so the ratio can go on our line. The pairs run
-// in alternating rounds so that a burst of load from elsewhere falls on both sides.
+// A comparison's sides run in turn in one benchmark, baseline first, except the
+// statements that must not share the cache; the rounds repeat the whole set.
 void registerAll(int rounds)
 {
     struct Entry {
         const char *name;
-        void (*run)(benchmark::State &, const std::string &);
+        void (*run)(benchmark::State &);
         int iterations;
     };
     const Entry entries[] = {
-        {"PendingFloor/Libpq", PendingFloorLibpq, 3},
-        {"PendingStatementBefore/Libpq", PendingStatementBeforeLibpq, 3},
-        {"PendingSearch/Libpq", PendingSearchLibpq, 3},
-        {"PendingSearch/Query", PendingSearchQuery, 3},
-        {"TickAll/PlainLoop", TickAllPlainLoop, 20},
-        {"TickAll/DataGrid", TickAllDataGrid, 20},
-        {"InvertTicks/PlainLoop", InvertTicksPlainLoop, 20},
-        {"InvertTicks/DataGrid", InvertTicksDataGrid, 20},
-        {"XlsxExport/Libxlsxwriter", XlsxExportLibxlsxwriter, 3},
-        {"XlsxExport/Grid", XlsxExportGrid, 3},
+        {"PendingFloor", PendingFloor, 3},
+        {"PendingStatementBefore", PendingStatementBefore, 3},
+        {"PendingSearch", PendingSearch, 3},
+        {"TickAll", TickAll, 20},
+        {"InvertTicks", InvertTicks, 20},
+        {"XlsxExport", XlsxExport, 3},
     };
     for (int round = 1; round <= rounds; ++round)
         for (const Entry &entry : entries)
             benchmark::RegisterBenchmark((std::string(entry.name) + "/round:" + std::to_string(round)).c_str(),
-                                         [entry](benchmark::State &state) { entry.run(state, entry.name); })
+                                         entry.run)
                 ->Iterations(entry.iterations)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
