@@ -1,5 +1,6 @@
 // The roteirizacao program run as a scheduler runs it: the same files as the
 // screen, the files on standard output, the messages on standard error, exit codes.
+#include "cli/ProgramRun.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
 #include "screen/MainScreenFixture.h"
@@ -8,16 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace rot::test {
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QStringList out; // lines of standard output
-    QString err;
-};
 
 class CommandLineTest : public MainScreenFixture {
 protected:
@@ -47,18 +41,7 @@ protected:
                     .arg(folder));
     }
 
-    Outcome run(const QStringList &arguments)
-    {
-        QProcess program;
-        program.start(builtFile(QStringLiteral("roteirizacao")),
-                      arguments + QStringList{QStringLiteral("--conninfo"), db.conninfo()});
-        EXPECT_TRUE(program.waitForFinished(60000));
-        Outcome outcome;
-        outcome.exitCode = program.exitCode();
-        outcome.out = QString::fromLocal8Bit(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        outcome.err = QString::fromLocal8Bit(program.readAllStandardError());
-        return outcome;
-    }
+    ProgramOutcome run(const QStringList &arguments) { return runProgram(arguments, db.conninfo()); }
 
     // The screen's export of the ticked orders into folder.
     void exportThroughScreen(int layout, const QString &folder, std::initializer_list<int> orders,
@@ -114,13 +97,13 @@ TEST_F(CommandLineTest, ExportWritesTheSameBytesAsTheScreen)
         exportThroughScreen(c.layout, screenFolder, {10, 12}, c.success);
 
         setParameters(c.layout, programFolder);
-        const Outcome outcome = run({"export", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024",
+        const ProgramOutcome outcome = run({"export", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024",
                                      "--orders", "12,10"});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         QStringList expected;
         for (const QString &file : c.files)
             expected << QDir(programFolder).filePath(file);
-        EXPECT_EQ(outcome.out, expected);
+        EXPECT_EQ(outcome.lines, expected);
         // The question answered for the user, then the writer's word.
         EXPECT_EQ(outcome.err, QStringLiteral("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos"
                                               " selecionados?\n")
@@ -159,10 +142,10 @@ TEST_F(CommandLineTest, ExitCodesAndOutputs)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         setParameters(5, c.folder.isEmpty() ? QString() : QDir(byProgram.path()).filePath(c.folder));
-        const Outcome outcome = run(c.arguments);
+        const ProgramOutcome outcome = run(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_TRUE(outcome.err.contains(c.errContains)) << outcome.err.toStdString();
-        EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.join(u' ').toStdString();
+        EXPECT_TRUE(outcome.lines.isEmpty()) << outcome.lines.join(u' ').toStdString();
         EXPECT_TRUE(QDir(byProgram.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.pedido_integracao")), "0");
     }
@@ -171,11 +154,11 @@ TEST_F(CommandLineTest, ExitCodesAndOutputs)
 TEST_F(CommandLineTest, InitialLoadOfClientsWritesTheCompanysClientFile)
 {
     setParameters(5, byProgram.path());
-    const Outcome outcome = run({"initial-load", "clients", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024"});
+    const ProgramOutcome outcome = run({"initial-load", "clients", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_EQ(outcome.out, QStringList{QDir(byProgram.path()).filePath(QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"))});
+    EXPECT_EQ(outcome.lines, QStringList{QDir(byProgram.path()).filePath(QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"))});
     EXPECT_EQ(outcome.err, QStringLiteral("Arquivo gerado com sucesso!\n"));
-    EXPECT_EQ(bytes(outcome.out.value(0)).count("\r\n"), 2);
+    EXPECT_EQ(bytes(outcome.lines.value(0)).count("\r\n"), 2);
 }
 
 } // namespace

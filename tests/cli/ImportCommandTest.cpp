@@ -1,4 +1,5 @@
 // roteirizacao import: a company's return file through its importer, as a scheduler runs it.
+#include "cli/ProgramRun.h"
 #include "fixtures/Application.h"
 #include "fixtures/SandboxServer.h"
 #include "fixtures/TestDatabase.h"
@@ -6,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,13 +25,7 @@ protected:
                 "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, ativo_inativo) values (1, 'ABC-1234', 'A')");
     }
 
-    struct Outcome {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
-    Outcome run(const QByteArray &content, const QStringList &extra = {})
+    ProgramOutcome run(const QByteArray &content, const QStringList &extra = {})
     {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("rotas.txt"));
         QFile file(path);
@@ -41,16 +35,10 @@ protected:
         return runImport(QStringList{path} + extra);
     }
 
-    Outcome runImport(const QStringList &arguments)
+    ProgramOutcome runImport(const QStringList &arguments)
     {
-        QProcess program;
-        program.start(builtFile(QStringLiteral("roteirizacao")),
-                      QStringList{QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("1"),
-                                  QStringLiteral("--conninfo"), db.conninfo()}
-                          + arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
-                QString::fromLocal8Bit(program.readAllStandardError())};
+        return runProgram(QStringList{QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("1")} + arguments,
+                          db.conninfo());
     }
 
     int written() { return db.scalar("select count(*) from orvex_ven.retorno_roteirizador").toInt(); }
@@ -65,18 +53,18 @@ const QByteArray kOtherCompany = "H\r\nABC-1234;10;1;2024-03-15;201;1;0;0;\r\nAB
 
 TEST_F(ImportCommandTest, ExitStatusFollowsTheImportsResult)
 {
-    const Outcome inconsistent = run(kOtherCompany);
+    const ProgramOutcome inconsistent = run(kOtherCompany);
     EXPECT_EQ(inconsistent.exitCode, 3) << inconsistent.err.toStdString();
     EXPECT_EQ(inconsistent.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
     EXPECT_TRUE(inconsistent.err.contains(QStringLiteral("Os pedidos listados não foram importados")));
     EXPECT_EQ(written(), 0);
 
-    const Outcome failed = run("H\r\nABC-1234;10.5;1;2024-03-15;102;1;0;0;\r\n");
+    const ProgramOutcome failed = run("H\r\nABC-1234;10.5;1;2024-03-15;102;1;0;0;\r\n");
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: "
                                          "Linha 2: '10.5' não é um número válido.\n"));
 
-    const Outcome imported = run(kGood);
+    const ProgramOutcome imported = run(kGood);
     EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\n"));
     EXPECT_EQ(written(), 1);
@@ -87,11 +75,11 @@ TEST_F(ImportCommandTest, ExitStatusFollowsTheImportsResult)
 
 TEST_F(ImportCommandTest, DryRunReportsTheSameAndWritesNothing)
 {
-    const Outcome inconsistent = run(kOtherCompany, {QStringLiteral("--dry-run")});
+    const ProgramOutcome inconsistent = run(kOtherCompany, {QStringLiteral("--dry-run")});
     EXPECT_EQ(inconsistent.exitCode, 3);
     EXPECT_EQ(inconsistent.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
 
-    const Outcome imported = run(kGood, {QStringLiteral("--dry-run")});
+    const ProgramOutcome imported = run(kGood, {QStringLiteral("--dry-run")});
     EXPECT_EQ(imported.exitCode, 0);
     EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\nSimulação: nada foi gravado no banco de dados.\n"));
     EXPECT_EQ(written(), 0);
@@ -125,7 +113,7 @@ const nlohmann::json kVisilogRoute = nlohmann::json::parse(R"([{"ROT_CODROTA":"R
 TEST_F(VisilogImportCommandTest, ThePeriodsRoutesAreFetchedAndImported)
 {
     serve(kVisilogRoute);
-    const Outcome dry = runImport(period + QStringList{QStringLiteral("--dry-run")});
+    const ProgramOutcome dry = runImport(period + QStringList{QStringLiteral("--dry-run")});
     EXPECT_EQ(dry.exitCode, 3) << dry.err.toStdString();
     EXPECT_EQ(written(), 0);
     EXPECT_TRUE(dry.err.endsWith(QStringLiteral("Simulação: nada foi gravado no banco de dados.\n")));
@@ -134,7 +122,7 @@ TEST_F(VisilogImportCommandTest, ThePeriodsRoutesAreFetchedAndImported)
     EXPECT_TRUE(body.contains("<dateF>31/03/2024</dateF>")) << body.toStdString();
 
     // The valid order is kept, the other company's order listed and left out.
-    const Outcome imported = runImport(period);
+    const ProgramOutcome imported = runImport(period);
     EXPECT_EQ(imported.exitCode, 3) << imported.err.toStdString();
     EXPECT_EQ(imported.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
     EXPECT_EQ(written(), 1);
@@ -146,19 +134,19 @@ TEST_F(VisilogImportCommandTest, ThePeriodsRoutesAreFetchedAndImported)
 TEST_F(VisilogImportCommandTest, NothingToImportAndWrongArguments)
 {
     serve(nlohmann::json::array());
-    const Outcome empty = runImport(period);
+    const ProgramOutcome empty = runImport(period);
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_EQ(empty.err, QStringLiteral("Não foi Encontrada rotas Ativas nesse Período!\n"));
     EXPECT_EQ(written(), 0);
 
-    const Outcome withFile = runImport({QStringLiteral("rotas.txt")});
+    const ProgramOutcome withFile = runImport({QStringLiteral("rotas.txt")});
     EXPECT_EQ(withFile.exitCode, 2);
     EXPECT_TRUE(withFile.err.startsWith(QStringLiteral("the routes of this company come from the Visilog web service")))
         << withFile.err.toStdString();
 
     // The service down: an error line, nothing written.
     sandbox.scriptNext({{"drop", true}});
-    const Outcome down = runImport(period);
+    const ProgramOutcome down = runImport(period);
     EXPECT_EQ(down.exitCode, 1);
     EXPECT_FALSE(down.err.contains(QStringLiteral("segredo-1")));
     EXPECT_EQ(written(), 0);

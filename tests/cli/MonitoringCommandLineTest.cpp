@@ -2,19 +2,13 @@
 // runs them: the platform's log lines on standard output, a red line failing the run.
 #include "monitoring/MonitoringFixture.h"
 
-#include <QProcess>
+#include "cli/ProgramRun.h"
 
 namespace rot::test {
 namespace {
 
 class MonitoringCommandLineTest : public MonitoringFixture {
 protected:
-    struct Outcome {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
     void SetUp() override
     {
         MonitoringFixture::SetUp();
@@ -23,15 +17,9 @@ protected:
         serveRavex(sandbox, kPassword);
     }
 
-    Outcome run(const QStringList &arguments)
+    ProgramOutcome run(const QStringList &arguments)
     {
-        QProcess program;
-        program.start(builtFile(QStringLiteral("roteirizacao")),
-                      arguments + QStringList{QStringLiteral("--company"), QStringLiteral("1"),
-                                              QStringLiteral("--conninfo"), db.conninfo()});
-        EXPECT_TRUE(program.waitForFinished(60000));
-        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
-                QString::fromLocal8Bit(program.readAllStandardError())};
+        return runProgram(arguments + QStringList{QStringLiteral("--company"), QStringLiteral("1")}, db.conninfo());
     }
 
     QString vehicleIds()
@@ -43,7 +31,7 @@ protected:
 
 TEST_F(MonitoringCommandLineTest, TickedVehiclesGoToThePlatformWithTheirLog)
 {
-    const Outcome sent = run({QStringLiteral("initial-load"), QStringLiteral("vehicles"), QStringLiteral("--vehicles"),
+    const ProgramOutcome sent = run({QStringLiteral("initial-load"), QStringLiteral("vehicles"), QStringLiteral("--vehicles"),
                               QStringLiteral("2")});
     EXPECT_EQ(sent.exitCode, 0) << sent.out.toStdString() << sent.err.toStdString();
     EXPECT_TRUE(vehicleIds().startsWith(QStringLiteral("1:-,2:"))) << vehicleIds().toStdString();
@@ -53,7 +41,7 @@ TEST_F(MonitoringCommandLineTest, TickedVehiclesGoToThePlatformWithTheirLog)
 
     // The platform refusing the vehicle is a red line: the run did not finish.
     answer("/ravex/api/veiculo", 500, R"({"success":false,"message":"placa recusada"})");
-    const Outcome refused = run({QStringLiteral("initial-load"), QStringLiteral("vehicles"), QStringLiteral("--vehicles"),
+    const ProgramOutcome refused = run({QStringLiteral("initial-load"), QStringLiteral("vehicles"), QStringLiteral("--vehicles"),
                                  QStringLiteral("1")});
     EXPECT_EQ(refused.exitCode, 1) << refused.out.toStdString();
     EXPECT_TRUE(vehicleIds().startsWith(QStringLiteral("1:-,"))) << vehicleIds().toStdString();
@@ -64,13 +52,13 @@ TEST_F(MonitoringCommandLineTest, ImportTakesThePlatformsRoutes)
     rows.pedido(101);
     setPointer(QStringLiteral("obterRotas"), QDateTime::currentDateTime().addDays(-1));
     serveRavex(sandbox, kPassword, routeR7WithOrder101());
-    const Outcome imported = run({QStringLiteral("import")});
+    const ProgramOutcome imported = run({QStringLiteral("import")});
     EXPECT_EQ(imported.exitCode, 0) << imported.out.toStdString() << imported.err.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("select r.id_integracao_ravex || ':' || p.sequencial_pedido from orvex_ven.romaneio r"
                                        " join orvex_ven.pedido p on p.sequencial_romaneio = r.sequencial_romaneio")),
               QStringLiteral("R7:101"));
 
-    const Outcome withFile = run({QStringLiteral("import"), QStringLiteral("rotas.txt")});
+    const ProgramOutcome withFile = run({QStringLiteral("import"), QStringLiteral("rotas.txt")});
     EXPECT_EQ(withFile.exitCode, 2);
 }
 

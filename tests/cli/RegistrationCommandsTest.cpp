@@ -1,20 +1,14 @@
 // The program's registration commands against the sandbox and a real database:
 // the export's SEFAZ check, one CNPJ consultation, one postal-code lookup.
+#include "cli/ProgramRun.h"
 #include "registration/RegistrationFixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace rot::test {
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QStringList out; // lines of standard output
-    QString err;
-};
 
 class RegistrationCommandsTest : public RegistrationFixture {
 protected:
@@ -27,20 +21,11 @@ protected:
         sandbox.configure("nfe", {{"blocked", {"98765432000198"}}});
     }
 
-    Outcome run(const QStringList &arguments)
+    ProgramOutcome run(const QStringList &arguments)
     {
-        QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ROTEIRIZACAO_CEP_HOST"), sandbox.baseUrl());
-        program.setProcessEnvironment(environment);
-        program.start(builtFile(QStringLiteral("roteirizacao")),
-                      arguments + QStringList{QStringLiteral("--conninfo"), db.conninfo()});
-        EXPECT_TRUE(program.waitForFinished(60000));
-        Outcome outcome;
-        outcome.exitCode = program.exitCode();
-        outcome.out = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        outcome.err = QString::fromUtf8(program.readAllStandardError());
-        return outcome;
+        return runProgram(arguments, db.conninfo(), environment);
     }
 
     QTemporaryDir folder;
@@ -56,9 +41,9 @@ TEST_F(RegistrationCommandsTest, ExportChecksTheClientsFirstAndLeavesTheBlockedO
     for (int pedido : {10, 11})
         rows.item(pedido, {{"quantidade", "3"}, {"valor_unitario", "2.5"}});
 
-    const Outcome o = run({"export", "--company", "1", "--orders", "10,11"});
+    const ProgramOutcome o = run({"export", "--company", "1", "--orders", "10,11"});
     EXPECT_EQ(o.exitCode, 0) << o.err.toStdString();
-    EXPECT_EQ(o.out, (QStringList{QDir(folder.path()).filePath("Pedido-15-03-2024.txt"),
+    EXPECT_EQ(o.lines, (QStringList{QDir(folder.path()).filePath("Pedido-15-03-2024.txt"),
                                   QDir(folder.path()).filePath("Produto-15-03-2024.txt")}));
     EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 10 3-ZE: BLOQUEADO (bloqueado: SIM)\n"))) << o.err.toStdString();
     EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 11 1-ZE: HABILITADO (bloqueado: NÃO)\n"))) << o.err.toStdString();
@@ -67,7 +52,7 @@ TEST_F(RegistrationCommandsTest, ExportChecksTheClientsFirstAndLeavesTheBlockedO
               "10B,11H");
 
     // The re-send of sent orders is not checked again.
-    const Outcome resend = run({"export", "--company", "1", "--orders", "11", "--resend"});
+    const ProgramOutcome resend = run({"export", "--company", "1", "--orders", "11", "--resend"});
     EXPECT_EQ(resend.exitCode, 0) << resend.err.toStdString();
     EXPECT_FALSE(resend.err.contains(QStringLiteral("SEFAZ"))) << resend.err.toStdString();
     EXPECT_EQ(db.scalar("select count(*) from orvex_fin.ocorrencia_cliente"), "2");
@@ -94,10 +79,10 @@ TEST_F(RegistrationCommandsTest, CnpjPrintsTheConsultationsResult)
         SCOPED_TRACE(c.cnpj);
         if (c.drop)
             sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"drop", true}});
-        const Outcome o = run({"cnpj", "--company", "1", c.cnpj, "sp"});
+        const ProgramOutcome o = run({"cnpj", "--company", "1", c.cnpj, "sp"});
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err.toStdString();
         for (const QString &line : c.lines)
-            EXPECT_TRUE(o.out.contains(line)) << line.toStdString() << " in\n" << o.out.join(u'\n').toStdString();
+            EXPECT_TRUE(o.lines.contains(line)) << line.toStdString() << " in\n" << o.lines.join(u'\n').toStdString();
     }
     EXPECT_EQ(run({"cnpj", "--company", "1", "12.345.678/0001-95"}).exitCode, 2);
 }
@@ -124,9 +109,9 @@ TEST_F(RegistrationCommandsTest, CepPrintsTheAddressAndAddsTheUnknownCity)
         SCOPED_TRACE(c.cep);
         if (c.status)
             sandbox.scriptNext({{"path", "/WS/"}, {"status", c.status}, {"body", "down"}});
-        const Outcome o = run({"cep", "--company", "1", c.cep});
+        const ProgramOutcome o = run({"cep", "--company", "1", c.cep});
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err.toStdString();
-        EXPECT_EQ(o.out.mid(0, c.lines.size()), c.lines) << o.out.join(u'\n').toStdString();
+        EXPECT_EQ(o.lines.mid(0, c.lines.size()), c.lines) << o.lines.join(u'\n').toStdString();
     }
     EXPECT_EQ(db.scalar("select descricao || '|' || id_cidade from orvex_fin.cidade"), QStringLiteral("SÃO PAULO|100000"));
     EXPECT_EQ(run({"cep", "--company", "1", "01310100"}).exitCode, 2);

@@ -1,19 +1,10 @@
 // roteirizacao trip: trip mode of the monitoring screen from the command line,
 // its log lines on standard output, exit 0 only without a red line.
+#include "cli/ProgramRun.h"
 #include "monitoring/TripFixture.h"
-
-#include "fixtures/Application.h"
-
-#include <QProcess>
 
 namespace rot::test {
 namespace {
-
-struct TripOutcome {
-    int exitCode = -1;
-    QStringList out;
-    QString err;
-};
 
 class TripCommandTest : public TripFixture {
 protected:
@@ -26,57 +17,46 @@ protected:
         provider("P");
     }
 
-    TripOutcome run(const QStringList &arguments)
-    {
-        QProcess program;
-        program.start(builtFile(QStringLiteral("roteirizacao")),
-                      arguments + QStringList{QStringLiteral("--conninfo"), db.conninfo()});
-        EXPECT_TRUE(program.waitForFinished(60000));
-        TripOutcome outcome;
-        outcome.exitCode = program.exitCode();
-        outcome.out = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        outcome.err = QString::fromUtf8(program.readAllStandardError());
-        return outcome;
-    }
+    ProgramOutcome run(const QStringList &arguments) { return runProgram(arguments, db.conninfo()); }
 };
 
 TEST_F(TripCommandTest, EachOperationPrintsItsLinesAndFailsOnARedLine)
 {
-    const TripOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
+    const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
-    EXPECT_EQ(sent.out, (QStringList{"Integração Monitoramento de Viagens..", "Enviando Carregamento dos Pedidos",
+    EXPECT_EQ(sent.lines, (QStringList{"Integração Monitoramento de Viagens..", "Enviando Carregamento dos Pedidos",
                                      "Carregamento de Pedidos confirmado", "Enviando Liberação de Viagem",
                                      "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
                                      "Liberada pelo sistema de monitoramento"}));
     EXPECT_EQ(status(), 2);
 
-    const TripOutcome again = run({"trip", "send", "--company", "1", "--load", "900"});
+    const ProgramOutcome again = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.out, QStringList{"Viagem em Liberação, utilize a opção Resolve"});
+    EXPECT_EQ(again.lines, QStringList{"Viagem em Liberação, utilize a opção Resolve"});
 
-    const TripOutcome resolved = run({"trip", "resolve", "--company", "1", "--load", "900"});
+    const ProgramOutcome resolved = run({"trip", "resolve", "--company", "1", "--load", "900"});
     EXPECT_EQ(resolved.exitCode, 0) << resolved.err.toStdString();
-    EXPECT_TRUE(resolved.out.contains("Processo de Liberação de Viagem Concluído"));
+    EXPECT_TRUE(resolved.lines.contains("Processo de Liberação de Viagem Concluído"));
     EXPECT_EQ(status(), 3);
 
-    const TripOutcome cancelled = run({"trip", "cancel", "--company", "1", "--load", "900"});
+    const ProgramOutcome cancelled = run({"trip", "cancel", "--company", "1", "--load", "900"});
     EXPECT_EQ(cancelled.exitCode, 0) << cancelled.err.toStdString();
     EXPECT_EQ(status(), 0);
 
-    const TripOutcome routes = run({"trip", "cancel-routes", "--company", "1", "--load", "900"});
+    const ProgramOutcome routes = run({"trip", "cancel-routes", "--company", "1", "--load", "900"});
     EXPECT_EQ(routes.exitCode, 0) << routes.err.toStdString();
-    EXPECT_TRUE(routes.out.contains("Roteirização Cancelada com sucesso..."));
+    EXPECT_TRUE(routes.lines.contains("Roteirização Cancelada com sucesso..."));
 }
 
 TEST_F(TripCommandTest, AFailedCallExitsOne)
 {
     sandbox.scriptNext({{"path", "/pathfind/carregamento"}, {"status", 404}, {"body", R"({"message":"Rota não encontrada"})"},
                         {"content_type", "application/json"}});
-    const TripOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
+    const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(sent.exitCode, 1);
-    EXPECT_TRUE(sent.out.contains(R"(Atenção! Falha na Confirmação do Carregamento de Pedidos - {"message":"Rota não encontrada"}, )"
+    EXPECT_TRUE(sent.lines.contains(R"(Atenção! Falha na Confirmação do Carregamento de Pedidos - {"message":"Rota não encontrada"}, )"
                                   "verique no console de integração"))
-        << sent.out.join(u'\n').toStdString();
+        << sent.lines.join(u'\n').toStdString();
     EXPECT_EQ(status(), 0);
 }
 
@@ -85,10 +65,10 @@ TEST_F(TripCommandTest, AnErrorCaughtByTheButtonExitsOne)
 {
     provider("X");
     sandbox.scriptNext({{"path", "/ravex/api/viagem-faturada/1002/entrega/"}, {"drop", true}});
-    const TripOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
-    EXPECT_EQ(sent.exitCode, 1) << sent.out.join(u'\n').toStdString();
-    EXPECT_TRUE(sent.out.contains("Localizando Entrega: 101")) << sent.out.join(u'\n').toStdString();
-    EXPECT_FALSE(sent.out.contains("Notas Fiscal Concluída"));
+    const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
+    EXPECT_EQ(sent.exitCode, 1) << sent.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(sent.lines.contains("Localizando Entrega: 101")) << sent.lines.join(u'\n').toStdString();
+    EXPECT_FALSE(sent.lines.contains("Notas Fiscal Concluída"));
 }
 
 TEST_F(TripCommandTest, UsageErrors)
