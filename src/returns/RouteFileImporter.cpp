@@ -26,12 +26,6 @@ QByteArray readFile(const QString &caminho)
         throw Error(tr("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, file.errorString()));
     return file.readAll();
 }
-
-// The progress panel goes with the run, whichever way it ends.
-struct ProgressScope {
-    ui::Progress &progress;
-    ~ProgressScope() { progress.hideProgress(); }
-};
 } // namespace
 
 RouteFileImporter::RouteFileImporter(db::Database &db, ui::DialogService &dialogs, ui::Progress &progress)
@@ -70,7 +64,7 @@ double RouteFileImporter::processaRetorno(Roteirizador roteirizador, const QStri
 double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho, const QByteArray &bytes,
                               double codigoEmpresa)
 {
-    ProgressScope progress{m_progress};
+    const ui::ProgressHidden progressHidden(m_progress);
     RouteImport::Resultado resultado;
     try {
         const QStringList lines = returnFileLines(bytes);

@@ -18,21 +18,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("TF_ImportacaoVisilogRotas", text);
 }
-
-// Hides the progress panel on every path.
-class ProgressScope {
-public:
-    ProgressScope(ui::Progress &progress, int maximum, const QString &label) : m_progress(progress)
-    {
-        m_progress.showProgress(maximum, label);
-    }
-    ~ProgressScope() { m_progress.hideProgress(); }
-    ProgressScope(const ProgressScope &) = delete;
-    ProgressScope &operator=(const ProgressScope &) = delete;
-
-private:
-    ui::Progress &m_progress;
-};
 } // namespace
 
 const QString VisilogImporter::kFileName = QStringLiteral("WSVisilog.txt");
@@ -82,7 +67,8 @@ double VisilogImporter::run(const QString &arquivoJSon)
     const double idRetorno = insertRegister();
 
     {
-        ProgressScope scope(m_progress, int(routes.size()), tr("Importando rotas..."));
+        m_progress.showProgress(int(routes.size()), tr("Importando rotas..."));
+        const ui::ProgressHidden progressHidden(m_progress);
         int position = 0;
         for (const VisilogRoute &route : routes) {
             importRoute(route, idRetorno, fretePadrao, usuario);

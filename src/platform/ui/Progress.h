@@ -14,4 +14,16 @@ public:
     virtual void hideProgress() = 0; // label cleared, panel hidden
 };
 
+// The progress goes with the work that showed it, whichever way that work ends.
+class ProgressHidden {
+public:
+    explicit ProgressHidden(Progress &progress) : m_progress(progress) {}
+    ~ProgressHidden() { m_progress.hideProgress(); }
+    ProgressHidden(const ProgressHidden &) = delete;
+    ProgressHidden &operator=(const ProgressHidden &) = delete;
+
+private:
+    Progress &m_progress;
+};
+
 } // namespace rot::ui
