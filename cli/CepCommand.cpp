@@ -2,6 +2,7 @@
 // an unknown city and code are added to the ERP's tables as the screen does.
 #include "Arguments.h"
 #include "Commands.h"
+#include "Console.h"
 #include "Session.h"
 
 #include "platform/net/HttpClient.h"
@@ -34,7 +35,10 @@ int cepCommand(const QStringList &arguments)
               << QStringLiteral("Município: %1-%2 (IBGE %3, cidade %4)")
                      .arg(d.Municipio, d.UF, d.CodigoMunicipio, QString::number(d.IDCidade, 'f', 0));
     printLines(lines);
-    return resultado == 9 ? Stopped : Finished;
+    if (resultado != 9)
+        return Finished;
+    printError(lookup.failureReason());
+    return Stopped;
 }
 
 } // namespace rot::cli

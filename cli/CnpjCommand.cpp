@@ -1,11 +1,12 @@
 // roteirizacao cnpj: one CNPJ consultation through the company's NF-e middleware.
 #include "Arguments.h"
 #include "Commands.h"
+#include "Console.h"
 #include "Session.h"
 
+#include "host/text/TextoUtil.h"
 #include "platform/net/HttpClient.h"
 #include "registration/CnpjConsultation.h"
-
 
 namespace rot::cli {
 
@@ -16,6 +17,8 @@ int cnpjCommand(const QStringList &arguments)
     const QStringList words = args.positional();
     if (words.size() != 2)
         throw UsageError(QStringLiteral("give the CNPJ and the state, e.g. 12.345.678/0001-95 SP"));
+    if (SomenteNumeros(words.at(0)).size() != 14)
+        throw UsageError(QStringLiteral("a CNPJ has 14 digits: \"%1\"").arg(words.at(0)));
     Session session(args.conninfo(), company);
     net::HttpClient http;
     registration::CnpjConsultation consultation(session.database(), http);
@@ -35,7 +38,10 @@ int cnpjCommand(const QStringList &arguments)
         QStringLiteral("CNAE: %1").arg(c.CNAE),
     };
     printLines(lines);
-    return resultado == registration::kNaoConsultado ? Stopped : Finished;
+    if (resultado != registration::kNaoConsultado)
+        return Finished;
+    printError(c.MotivoRetorno);
+    return Stopped;
 }
 
 } // namespace rot::cli

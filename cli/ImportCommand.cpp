@@ -10,7 +10,9 @@
 #include "export/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/net/Answer.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Json.h"
 #include "returns/FileImportSettings.h"
 #include "returns/RouteFileImporter.h"
 #include "returns/VisilogImporter.h"
@@ -92,6 +94,11 @@ int importVisilog(Session &session, const Arguments &args)
         printError(QCoreApplication::translate("TF_IntegracaoPedidosRoteirizacao",
                                                "Não foi Encontrada rotas Ativas nesse Período!"));
         return Finished;
+    }
+    // A refusal of the service ("F:Usuario invalido") is its own text, not a list of routes.
+    if (!net::parseJson(rotas)) {
+        printError(net::quoteAnswer(rotas));
+        return Stopped;
     }
     returns::VisilogImporter importer(db, session.company(), session.dialogs(), session.progress());
     importer.setDryRun(args.isSet(QStringLiteral("dry-run")));

@@ -3,6 +3,7 @@
 #include "platform/net/Json.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace rot::monitoring {
 
@@ -10,21 +11,36 @@ namespace {
 
 struct NotSearchable : std::exception {};
 
-bool search(const net::Json &object, const QString &wanted, QString &found)
+// The members of the objects in document order, an object's members before its
+// next sibling's, walked with a list of open objects instead of recursion.
+bool search(const net::Json &root, const QString &wanted, QString &found)
 {
-    if (!object.is_object())
-        throw NotSearchable();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const net::Json &value = it.value();
+    struct Open {
+        net::Json::const_iterator next;
+        net::Json::const_iterator end;
+    };
+    std::vector<Open> open;
+    const auto enter = [&open](const net::Json &object) {
+        if (!object.is_object())
+            throw NotSearchable();
+        open.push_back({object.begin(), object.end()});
+    };
+    enter(root);
+    while (!open.empty()) {
+        Open &top = open.back();
+        if (top.next == top.end) {
+            open.pop_back();
+            continue;
+        }
+        const auto member = top.next++;
+        const net::Json &value = member.value();
         if (value.is_object()) {
-            if (search(value, wanted, found))
-                return true;
+            enter(value);
         } else if (value.is_array()) {
             if (value.empty())
                 throw NotSearchable();
-            if (search(value.front(), wanted, found))
-                return true;
-        } else if (QString::fromStdString(it.key()).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+            enter(value.front());
+        } else if (QString::fromStdString(member.key()).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
             found = net::textOf(value);
             return true;
         }

@@ -6,6 +6,7 @@
 #include "platform/base/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/net/Answer.h"
 #include "platform/net/HttpClient.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,11 @@ QString MonitoringClient::mask(const QString &text) const
     return masked;
 }
 
+QString MonitoringClient::quoted(const QString &answer) const
+{
+    return net::quoteAnswer(mask(answer));
+}
+
 void MonitoringClient::exibirLog(const QString &texto, LogColor cor)
 {
     m_log.exibirLog(mask(texto), cor);
@@ -85,7 +91,7 @@ void MonitoringClient::gravarLogIntegracao(const QString &resource, int kind, co
                                            const QString &resposta, const QString &envio, const QString &chave,
                                            int status, int idApi)
 {
-    m_console.gravarLogIntegracao(resource, kind, mask(label), mask(resposta), mask(envio), mask(chave), status, idApi);
+    m_console.gravarLogIntegracao(resource, kind, mask(label), quoted(resposta), mask(envio), mask(chave), status, idApi);
 }
 
 double MonitoringClient::sequence(const QString &name)
@@ -245,7 +251,7 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
             m_state.vJsonEnvio = body;
             m_state.vIdentificador = QStringLiteral("Validação Token Pendente");
             const QString detail = !m_lastResponse.isEmpty() ? m_lastResponse : messageOf(error);
-            exibirLog(tr("Erro ao executar ") + detail, LogColor::Red);
+            exibirLog(tr("Erro ao executar ") + quoted(detail), LogColor::Red);
             m_state.vErro = true;
             return false;
         }
@@ -321,7 +327,7 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     QString detail = m_lastResponse;
     if (detail.isEmpty() && error)
         detail = messageOf(*error);
-    exibirLog(opening + detail + closing, LogColor::Red);
+    exibirLog(opening + quoted(detail) + closing, LogColor::Red);
 }
 
 void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &opening,

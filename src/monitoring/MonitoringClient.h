@@ -117,6 +117,8 @@ public:
     static QString isoMoment(const db::Value &value); // local moment, ISO 8601 with milliseconds and Z
 
     QString mask(const QString &text) const;
+    // An answer as a log line or a log row shows it: masked, then quoted.
+    QString quoted(const QString &answer) const;
 
     // STATUS_MONITORAMENTO of load vSequencialRomaneio (0 when there is no such load).
     int loadStatus();

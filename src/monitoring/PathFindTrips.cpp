@@ -154,7 +154,7 @@ bool PathFindTrips::reverterLiberacaoViagem(const QString &resource)
         return false;
     }
     if (topLevel(answer, "status") != QLatin1String("REVERTED")) {
-        m_client.exibirLog(QStringLiteral("statuscode: %1 error: %2").arg(answer.status).arg(answer.text), LogColor::Red);
+        m_client.exibirLog(QStringLiteral("statuscode: %1 error: %2").arg(answer.status).arg(m_client.quoted(answer.text)), LogColor::Red);
         return true;
     }
     m_client.state().vStatusCode = answer.status;

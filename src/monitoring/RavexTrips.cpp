@@ -367,7 +367,7 @@ bool RavexTrips::enviarViagemFaturada()
         return false;
     }
     if (!sent.answer->succeeded()) {
-        m_client.exibirLog(sent.answer->text, LogColor::Red);
+        m_client.exibirLog(m_client.quoted(sent.answer->text), LogColor::Red);
         m_client.state().vErro = true;
         return true;
     }
@@ -438,7 +438,7 @@ bool RavexTrips::enviarEntrega()
         return false;
     }
     if (!sent.answer->succeeded()) {
-        m_client.exibirLog(sent.answer->text, LogColor::Red);
+        m_client.exibirLog(m_client.quoted(sent.answer->text), LogColor::Red);
         m_client.state().vErro = true;
         return true;
     }
@@ -541,7 +541,7 @@ bool RavexTrips::enviarItensNotasFiscais()
     m_client.state().vJsonEnvio = body;
     const Answer answer = sendRaising(m_client, "POST", url, body);
     if (!answer.succeeded()) {
-        m_client.exibirLog(answer.text, LogColor::Red);
+        m_client.exibirLog(m_client.quoted(answer.text), LogColor::Red);
         return true;
     }
     m_client.state().vStatusCode = answer.status;
@@ -583,7 +583,7 @@ bool RavexTrips::cancelarViagemFaturada()
         return false;
     }
     if (!sent.answer->succeeded()) {
-        m_client.exibirLog(sent.answer->text, LogColor::Red);
+        m_client.exibirLog(m_client.quoted(sent.answer->text), LogColor::Red);
         return true;
     }
     m_client.state().vStatusCode = sent.answer->status;

@@ -1,6 +1,7 @@
 #include "registration/CepLookup.h"
 
 #include "host/DatabaseRoutines.h"
+#include "platform/base/Account.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
 #include "registration/CadastroAnswer.h"
@@ -22,9 +23,7 @@ QString CepLookup::hashAutenticacao(db::Database &db)
 QString CepLookup::informacaoSessao(db::Database &db)
 {
     // The workstation's user is known here, not on the server.
-    QString usuario = qEnvironmentVariable("USER");
-    if (usuario.isEmpty())
-        usuario = qEnvironmentVariable("USERNAME");
+    const QString usuario = operatingSystemUser();
     db::Query q(db, QStringLiteral(
         "SELECT 'SR:' || COALESCE(HOST(INET_SERVER_ADDR()), 'local') || ' CL:' || COALESCE(HOST(INET_CLIENT_ADDR()), 'local')"
         " || ' DB:' || CURRENT_DATABASE() || ' U:' || :OS_USER || ' UC:' || SESSION_USER INFO"));
@@ -36,6 +35,7 @@ QString CepLookup::informacaoSessao(db::Database &db)
 int CepLookup::Consulta(const QString &pCEP)
 {
     m_dados = TDadosCEP();
+    m_failureReason.clear();
     try {
         QString cep = pCEP;
         cep.remove(5, 1);
@@ -52,7 +52,8 @@ int CepLookup::Consulta(const QString &pCEP)
         m_dados.Bairro = primeiro.bairro;
         SincronizaTabelas();
         return 0;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        m_failureReason = messageOf(error);
         return 9;
     }
 }

@@ -36,6 +36,8 @@ public:
                                             const QString &uf, int limite);
 
     const TDadosCEP &Dados() const { return m_dados; }
+    // Why the last lookup gave 9; empty otherwise.
+    const QString &failureReason() const { return m_failureReason; }
 
     // pHashAut: hexadecimal MD5 of the UTF-8 text of the database name followed
     // by the digits of the current company's CNPJ.
@@ -47,6 +49,7 @@ private:
     db::Database &m_db;
     CepService &m_service;
     TDadosCEP m_dados;
+    QString m_failureReason;
 };
 
 } // namespace rot::registration

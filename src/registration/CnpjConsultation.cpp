@@ -4,6 +4,7 @@
 #include "host/text/TextoUtil.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
+#include "platform/net/Answer.h"
 #include "platform/net/HttpClient.h"
 #include "registration/CadastroAnswer.h"
 #include "registration/EdocClient.h"
@@ -111,7 +112,11 @@ bool CnpjConsultation::consulta(const QString &cnpj, const QString &uf, TXMLCada
     }
     cadastro.XML = resposta;
     if (isMiddlewareException(resposta)) {
-        cadastro.MotivoRetorno = middlewareExceptionText(resposta);
+        cadastro.MotivoRetorno = net::quoteAnswer(middlewareExceptionText(resposta));
+        return false;
+    }
+    if (!FindString(QStringLiteral("<cStat>"), resposta)) {
+        cadastro.MotivoRetorno = net::InvalidAnswer(net::quoteAnswer(resposta)).message();
         return false;
     }
     readCadastro(resposta, cadastro);

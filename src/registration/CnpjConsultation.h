@@ -24,8 +24,9 @@ public:
     CnpjConsultation(db::Database &db, net::HttpClient &http, Label label = {});
 
     // 0 enabled, 1 not enabled, -1 not found, 9 not consulted (no NF-e parameters,
-    // connection error, time-out, a middleware exception). Only a database error
-    // while reading the client's state registration (answer 112) raises.
+    // connection error, time-out, an answer that is not 2xx with the register XML,
+    // a middleware exception), with the reason in MotivoRetorno. Only a database
+    // error while reading the client's state registration (answer 112) raises.
     int ConsultaCNPJ(const QString &cnpj, const QString &uf, double codigoEmpresa);
 
     void Inicializa(double codigoEmpresa);

@@ -44,7 +44,12 @@ QString EdocClient::consultaCadastro(const EdocAccess &access, const QString &cn
     request.timeoutMs = kTimeoutMs;
     request.header("encode", "true").header("cnpj", access.cnpj.toUtf8()).header("grupo", access.grupo.toUtf8());
     request.basicAuth(access.usuario, access.senha);
-    return m_http.send(request).text();
+    net::HttpResponse response = m_http.send(request);
+    // An error page of the middleware or of a proxy is no register answer.
+    if (!response.ok())
+        throw net::HttpStatusError(QStringLiteral("HTTP %1 %2").arg(response.status).arg(QString::fromLatin1(response.reason)),
+                                   response.status, std::move(response.body));
+    return response.text();
 }
 
 QString CadastroCache::find(const QString &cnpj, const QString &uf)

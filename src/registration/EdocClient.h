@@ -34,7 +34,8 @@ public:
     static constexpr int kTimeoutMs = 12000;
 
     explicit EdocClient(net::HttpClient &http) : m_http(http) {}
-    // Transport failures raise net::HttpError.
+    // Transport failures raise net::HttpError, an answer that is not 2xx
+    // net::HttpStatusError ("HTTP 401 Unauthorized").
     QString consultaCadastro(const EdocAccess &access, const QString &cnpjConsultado, const QString &uf);
 
 private:

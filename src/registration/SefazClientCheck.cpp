@@ -22,6 +22,7 @@ struct Desfecho {
     QString situacaoSintegra;
     QString situacao;
     QString cor;
+    bool guardaResposta = true; // the answer is kept with the occurrence
 };
 
 Desfecho desfecho(int resultado)
@@ -39,7 +40,7 @@ Desfecho desfecho(int resultado)
     default:
         return {tr("Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
                    "Internet."),
-                false, QStringLiteral("N"), tr("NAO CONSULTADO"), QStringLiteral("clBlack")};
+                false, QStringLiteral("N"), tr("NAO CONSULTADO"), QStringLiteral("clBlack"), false};
     }
 }
 
@@ -121,7 +122,8 @@ LinhaConsulta SefazClientCheck::consultaLinha(db::DataSet &pedidos, int row)
     const int resultado = m_consultation.ConsultaCNPJ(cnpj, pedidos.value(row, QStringLiteral("UF")).toText(),
                                                       pedidos.value(row, QStringLiteral("CODIGO_EMPRESA")).toDouble());
     const Desfecho d = desfecho(resultado);
-    registraOcorrencia(cliente, d.historico, cnpj, m_consultation.XMLCadastro().XML);
+    // What came back from a consultation that failed is no register answer to keep.
+    registraOcorrencia(cliente, d.historico, cnpj, d.guardaResposta ? m_consultation.XMLCadastro().XML : QString());
     if (d.bloqueia)
         registraBloqueio(cliente);
     gravaSituacao(pedido, d.situacaoSintegra);

@@ -134,6 +134,9 @@ void ImportChecks::limpaInconsistenciaPedido(double /*romaneio*/, double pedido)
         "DELETE FROM ORVEX_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
     query.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
     query.exec();
+    // The run's list shows what the table keeps: an order listed twice is one row.
+    if (m_rules.recording == CheckRules::Recording::Table)
+        std::erase_if(m_lista, [pedido](const Inconsistencia &row) { return row.pedido == pedido; });
 }
 
 void ImportChecks::registraInconsistencia(double romaneio, double pedido, double codigoEmpresa, const QString &placa,

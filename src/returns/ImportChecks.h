@@ -71,7 +71,8 @@ public:
     // recording "Veículo não cadastrado." (order 0).
     int codigoVeiculo(double romaneio, double codigoEmpresa, const QString &placa);
 
-    // Earlier inconsistency rows of the order give way to a new one.
+    // Earlier inconsistency rows of the order give way to a new one (in the
+    // table, and in the run's list when it records to the table).
     void limpaInconsistenciaPedido(double romaneio, double pedido);
 
     // Records an importer's own inconsistency text (toll expense, route
@@ -82,7 +83,8 @@ public:
     // Renumbers the stop order of every load listed under key 2.
     void AjustaOrdemPedidos();
 
-    // What this run recorded, in order (both recordings keep the list).
+    // What this run recorded, in order (both recordings keep the list); with
+    // Table recording, as the table keeps it (an order's last row only).
     const std::vector<Inconsistencia> &inconsistencias() const { return m_lista; }
 
 private:

@@ -1,6 +1,7 @@
 #include "returns/VisilogRoutes.h"
 
 #include "platform/base/Error.h"
+#include "platform/net/Answer.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +37,7 @@ std::vector<VisilogRoute> parseVisilogRoutes(const net::Json &answer)
         const net::Json *lista = route.placa.isEmpty() ? nullptr : net::findMember(item, "ROT_LISTPED");
         if (lista) {
             if (!lista->is_array())
-                throw Error(tr("ROT_LISTPED da rota %1 não é uma lista.").arg(route.codRota));
+                throw Error(tr("ROT_LISTPED da rota %1 não é uma lista.").arg(net::quoteAnswer(route.codRota)));
             const double count = double(lista->size());
             for (const net::Json &pedido : *lista) {
                 VisilogOrder order;

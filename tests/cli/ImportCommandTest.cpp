@@ -152,5 +152,22 @@ TEST_F(VisilogImportCommandTest, NothingToImportAndWrongArguments)
     EXPECT_EQ(written(), 0);
 }
 
+TEST_F(VisilogImportCommandTest, TheServicesOwnTextIsShownAndAnOrderListedTwiceIsOneLine)
+{
+    sandbox.configure("visilog", {{"user", "visilog.boamesa"}, {"password", "segredo-1"}, {"result", "F:Usuario invalido"}});
+    const ProgramOutcome refused = runImport(period);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, QStringLiteral("F:Usuario invalido\n"));
+    EXPECT_EQ(written(), 0);
+
+    // The lines printed are the rows the table keeps.
+    serve(nlohmann::json::parse(R"([{"ROT_CODROTA":"R-1","ROT_PLACA":"ABC-1234","ROT_LISTPED":[
+        {"PED_DOC":201,"PED_ROTA_SEQ":1,"PED_ROTA":11},{"PED_DOC":201,"PED_ROTA_SEQ":2,"PED_ROTA":11}]}])"));
+    const ProgramOutcome twice = runImport(period);
+    EXPECT_EQ(twice.exitCode, 3) << twice.err.toStdString();
+    EXPECT_EQ(twice.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
+    EXPECT_EQ(db.scalar("select count(*) from orvex_ven.retorno_roteirizador_inconsis"), QStringLiteral("1"));
+}
+
 } // namespace
 } // namespace rot::test

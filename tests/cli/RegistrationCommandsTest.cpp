@@ -85,6 +85,12 @@ TEST_F(RegistrationCommandsTest, CnpjPrintsTheConsultationsResult)
             EXPECT_TRUE(o.lines.contains(line)) << line.toStdString() << " in\n" << o.lines.join(u'\n').toStdString();
     }
     EXPECT_EQ(run({"cnpj", "--company", "1", "12.345.678/0001-95"}).exitCode, 2);
+
+    // A CNPJ without 14 digits is refused before any call.
+    const size_t asked = consultations();
+    for (const char *cnpj : {"12.345.678/0001", "12.345.678/0001-955", "ABC"})
+        EXPECT_EQ(run({"cnpj", "--company", "1", cnpj, "SP"}).exitCode, 2) << cnpj;
+    EXPECT_EQ(consultations(), asked);
 }
 
 TEST_F(RegistrationCommandsTest, CepPrintsTheAddressAndAddsTheUnknownCity)

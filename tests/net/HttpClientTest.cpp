@@ -1,6 +1,7 @@
 #include "fixtures/Application.h"
 #include "fixtures/SandboxServer.h"
 
+#include "platform/net/Answer.h"
 #include "platform/net/HttpClient.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,73 @@ TEST_F(HttpClientTest, MessagesNeverShowTheUserInfoOfAnAddress)
         EXPECT_FALSE(e.message().contains(QStringLiteral("segredo"))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("127.0.0.1:1/api"))) << e.message().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Sets an installation setting for the life of the object.
+class ScopedSetting {
+public:
+    ScopedSetting(const char *name, const QByteArray &value) : m_variable(QByteArray("ROTEIRIZACAO_") + name)
+    {
+        qputenv(m_variable.constData(), value);
+    }
+    ~ScopedSetting() { qunsetenv(m_variable.constData()); }
+
+private:
+    QByteArray m_variable;
+};
+
+TEST_F(HttpClientTest, AnswersPastTheSizeLimitAreRefusedWhileTheyArrive)
+{
+    const ScopedSetting limit("MAX_ANSWER_BYTES", "100000");
+    struct Case {
+        int bytes;
+        bool refused;
+    };
+    for (const Case c : {Case{100000, false}, Case{100001, true}, Case{5000000, true}}) {
+        SCOPED_TRACE(c.bytes);
+        sandbox.scriptNext({{"status", 200}, {"body", std::string(size_t(c.bytes), 'x')}});
+        if (!c.refused) {
+            EXPECT_EQ(client.send(request(QStringLiteral("/big"))).body.size(), c.bytes);
+            continue;
+        }
+        try {
+            client.send(request(QStringLiteral("/big")));
+            FAIL() << "an answer past the limit must raise";
+        } catch (const InvalidAnswer &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Resposta inválida do serviço: a resposta de http://127.0.0.1:")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("/big passa de 100000 bytes."))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(HttpClientTest, TheInstallationsTimeOutCapsLongerOnes)
+{
+    struct Case {
+        const char *setting; // empty: not set
+        int own;             // the request's own time-out; 0 for none
+        int used;
+    };
+    const Case cases[] = {{"", 12000, 12000}, {"", 0, 30000}, {"400", 12000, 400}, {"400", 200, 200}, {"400", 0, 400}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + "/" + std::to_string(c.own));
+        const ScopedSetting setting("HTTP_TIMEOUT_MS", c.setting);
+        HttpRequest r;
+        r.timeoutMs = c.own;
+        EXPECT_EQ(HttpClient::timeoutMsFor(r), c.used);
+    }
+}
+
+TEST(QuotedAnswer, LongAnswersAreCutAtTwoThousandCharactersWithTheirSize)
+{
+    EXPECT_EQ(quoteAnswer(QString(2000, u'a')), QString(2000, u'a'));
+    EXPECT_EQ(quoteAnswer(QString(2001, u'a')), QString(2000, u'a') + QStringLiteral("... (2001 bytes)"));
+    // The size is the answer's, in bytes as it travelled.
+    EXPECT_EQ(quoteAnswer(QString(3000, u'ç')), QString(2000, u'ç') + QStringLiteral("... (6000 bytes)"));
 }
 
 } // namespace

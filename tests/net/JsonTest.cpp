@@ -1,6 +1,7 @@
 #include "fixtures/QtPrinters.h"
 
 #include "platform/base/Error.h"
+#include "platform/net/Answer.h"
 #include "platform/net/Json.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +48,38 @@ TEST(OrderedJson, MembersReadAsNumbersOrText)
     EXPECT_EQ(textOf(requireMember(order, "PED_DOC")), "4711");
     EXPECT_EQ(textOf(requireMember(order, "N")), "");
     EXPECT_EQ(textOf(requireMember(order, "B")), "true");
+}
+
+// Arrays "[[...]]" or objects {"a":{"a":...null}}, that many levels deep.
+QByteArray nestedJson(int levels, bool objects)
+{
+    QByteArray text;
+    for (int i = 0; i < levels; ++i)
+        text += objects ? "{\"a\":" : "[";
+    if (objects)
+        text += "null";
+    for (int i = 0; i < levels; ++i)
+        text += objects ? "}" : "]";
+    return text;
+}
+
+TEST(OrderedJson, NestingPastTheLimitIsRefusedWhileParsing)
+{
+    struct Case {
+        int levels;
+        bool objects;
+        bool refused;
+    };
+    for (const Case c : {Case{256, false, false}, Case{257, false, true}, Case{256, true, false}, Case{257, true, true},
+                         Case{60000, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.levels) + (c.objects ? " objects" : " arrays"));
+        const QByteArray text = nestedJson(c.levels, c.objects);
+        if (c.refused) {
+            EXPECT_THROW(parseJson(text), InvalidAnswer);
+        } else {
+            const auto parsed = parseJson(text);
+            ASSERT_TRUE(parsed);
+            EXPECT_EQ(toText(*parsed).toUtf8(), text);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "fixtures/Application.h"
 #include "fixtures/SandboxServer.h"
 
+#include "platform/net/Answer.h"
 #include "platform/net/Soap.h"
 
 #include <gtest/gtest.h>
@@ -103,3 +104,32 @@ TEST_F(SoapClientTest, PostsTheEnvelopeWithItsActionAndTurnsAnswersIntoResultsOr
 }
 
 } // namespace
+
+TEST(SoapAnswer, NestingPastTheLimitIsRefusedWhileReading)
+{
+    const auto nested = [](int levels) {
+        QByteArray xml;
+        for (int i = 0; i < levels; ++i)
+            xml += "<a>";
+        xml += "fundo";
+        for (int i = 0; i < levels; ++i)
+            xml += "</a>";
+        return xml;
+    };
+    const XmlElement deepest = readXml(nested(256));
+    const XmlElement *element = &deepest;
+    for (int level = 1; level < 256; ++level) {
+        ASSERT_EQ(element->children.size(), 1u) << level;
+        element = &element->children.front();
+    }
+    EXPECT_EQ(element->text, "fundo");
+
+    for (int levels : {257, 60000}) {
+        try {
+            readXml(nested(levels));
+            FAIL() << levels << " levels must be refused";
+        } catch (const InvalidAnswer &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Resposta inválida do serviço: XML com mais de 256 níveis.")) << levels;
+        }
+    }
+}

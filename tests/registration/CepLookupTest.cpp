@@ -4,6 +4,7 @@
 #include "registration/CepLookup.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 
 using namespace rot;
 using namespace rot::registration;
@@ -85,6 +86,36 @@ TEST_F(CepLookupTest, AddressSearchHonoursTheLimit)
     const auto requests = sandbox.requests();
     EXPECT_EQ(requests.back().header("SOAPAction"), "\"urn:U_VXD-IVXDCep#ConsultaEndereco\"");
     EXPECT_TRUE(requests.back().body.contains("xsi:type=\"xsd:int\">1</limit>"));
+}
+
+// The user part of pInfo names the account also where the environment has no
+// USER, as under cron; the system's own answer is "id -un".
+TEST_F(CepLookupTest, TheSessionInformationNamesTheAccountWithoutAnEnvironment)
+{
+    QProcess id;
+    id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+    ASSERT_TRUE(id.waitForFinished(5000));
+    const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(account.isEmpty());
+
+    const QByteArray user = qgetenv("USER");
+    const QByteArray userName = qgetenv("USERNAME");
+    const struct {
+        const char *user; // nullptr: not set
+        QString shown;
+    } cases[] = {{nullptr, account}, {"", account}, {"fulano", QStringLiteral("fulano")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user ? c.user : "(unset)");
+        qunsetenv("USERNAME");
+        if (c.user)
+            qputenv("USER", c.user);
+        else
+            qunsetenv("USER");
+        EXPECT_TRUE(CepLookup::informacaoSessao(db.database()).contains(QStringLiteral(" U:") + c.shown + QStringLiteral(" UC:")))
+            << CepLookup::informacaoSessao(db.database()).toStdString();
+    }
+    user.isNull() ? qunsetenv("USER") : qputenv("USER", user);
+    userName.isNull() ? qunsetenv("USERNAME") : qputenv("USERNAME", userName);
 }
 
 } // namespace

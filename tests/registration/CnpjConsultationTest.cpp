@@ -138,7 +138,7 @@ TEST_F(CnpjConsultationTest, ResultCodesOfTheAnswers)
          kNaoHabilitado, "MERCADO & B"},
         {"112 without blocks", answer("112", {}), kHabilitado, ""},
         {"not registered", answer("259", {}), kNaoEncontrado, ""},
-        {"no status", QStringLiteral("<html>manutencao</html>"), kNaoEncontrado, ""},
+        {"no status: no register answer", QStringLiteral("<html>manutencao</html>"), kNaoConsultado, ""},
     };
     for (const auto &c : cases) {
         db.exec("delete from orvex.cache_cadastro");
@@ -193,6 +193,34 @@ TEST_F(CnpjConsultationTest, AConsultationThatCouldNotBeMadeIsNotConsulted)
     db.exec("delete from orvex_nfe.parametros");
     EXPECT_EQ(consulta(), kNaoConsultado);
     EXPECT_EQ(consultation.XMLCadastro().MotivoRetorno, QStringLiteral("Parametros NFE não configurado para a empresa"));
+}
+
+TEST_F(CnpjConsultationTest, AnAnswerThatIsNot2xxWithTheRegisterXmlIsNotConsulted)
+{
+    const struct {
+        int status;
+        const char *contentType;
+        std::string body;
+        QString reason;
+    } cases[] = {
+        {401, "text/plain", "Unauthorized", QStringLiteral("HTTP 401 Unauthorized")},
+        {500, "text/html", "<html><body><h1>Internal Server Error</h1></body></html>",
+         QStringLiteral("HTTP 500 Internal Server Error")},
+        // Even with a register answer in it, an error status is no answer.
+        {503, "application/xml", answer("111", block("1", "1")).toStdString(), QStringLiteral("HTTP 503 Service Unavailable")},
+        {200, "text/plain", "Servico em manutencao", QStringLiteral("Resposta inválida do serviço: Servico em manutencao")},
+        {200, "text/plain", std::string(3000, 'x'),
+         QStringLiteral("Resposta inválida do serviço: ") + QString(2000, u'x') + QStringLiteral("... (3000 bytes)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"status", c.status}, {"content_type", c.contentType}, {"body", c.body}});
+        EXPECT_EQ(consulta(), kNaoConsultado);
+        EXPECT_EQ(consultation.XMLCadastro().MotivoRetorno, c.reason);
+        EXPECT_EQ(consultation.XMLCadastro().SituacaoRetorno, "");
+        EXPECT_EQ(labels.last(), QStringLiteral("Retorno:  - ") + c.reason);
+        EXPECT_EQ(db.scalar("select count(*) from orvex.cache_cadastro"), "0");
+    }
 }
 
 TEST_F(CnpjConsultationTest, AnAnswerLaterThanTwelveSecondsIsATimeOut)

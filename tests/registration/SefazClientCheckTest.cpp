@@ -186,6 +186,31 @@ TEST_F(SefazClientCheckTest, AFailedConsultationIsNotConsultedAndAFailedRowDoesN
     EXPECT_EQ(db.scalar("select situacao_sintegra from orvex_ven.pedido where sequencial_pedido = 13"), "N");
 }
 
+TEST_F(SefazClientCheckTest, AnHttpErrorOfTheMiddlewareIsNotConsultedAndKeepsNoFile)
+{
+    pedido(10);
+    const struct {
+        int status;
+        const char *contentType;
+        const char *body;
+    } cases[] = {
+        {401, "text/plain", "Unauthorized"},
+        {500, "text/html", "<html><body><h1>Internal Server Error</h1></body></html>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        db.exec("delete from orvex_fin.ocorrencia_cliente; update orvex_ven.pedido set situacao_sintegra = null");
+        sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"status", c.status}, {"content_type", c.contentType}, {"body", c.body}});
+        db::Query &pedidos = pendentes({10});
+        EXPECT_EQ(run(pedidos), QStringList{"10|       1-ZE|NAO CONSULTADO|NÃO|clBlack"});
+        EXPECT_EQ(ticked(pedidos), "10");
+        EXPECT_EQ(db.scalar("select situacao_sintegra from orvex_ven.pedido where sequencial_pedido = 10"), "N");
+        EXPECT_EQ(db.scalar("select historico || '|' || coalesce(nome_arquivo, 'null') || '|' || coalesce(arquivo, 'null')"
+                            " from orvex_fin.ocorrencia_cliente"),
+                  kSemConexao + "|null|null");
+    }
+}
+
 TEST_F(SefazClientCheckTest, TheFormRunsTheCheckWhileShownAndColoursEachLine)
 {
     pedido(10, {{"codigo_cliente", "3"}});

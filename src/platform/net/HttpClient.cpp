@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/base/Settings.h"
+#include "platform/net/Answer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcHttp, "rot.net.http", QtWarningMsg)
@@ -56,11 +58,22 @@ HttpClient::~HttpClient()
     delete m_manager;
 }
 
-int HttpClient::defaultTimeoutMs()
+namespace {
+// The setting HTTP_TIMEOUT_MS; 0 when it is not set.
+int configuredTimeoutMs()
 {
     bool ok = false;
     const int value = Settings::value(QStringLiteral("HTTP_TIMEOUT_MS")).toInt(&ok);
-    return ok && value > 0 ? value : kFallbackTimeoutMs;
+    return ok && value > 0 ? value : 0;
+}
+} // namespace
+
+int HttpClient::timeoutMsFor(const HttpRequest &request)
+{
+    const int configured = configuredTimeoutMs();
+    if (request.timeoutMs <= 0)
+        return configured > 0 ? configured : kFallbackTimeoutMs;
+    return configured > 0 ? std::min(request.timeoutMs, configured) : request.timeoutMs;
 }
 
 QString HttpClient::displayUrl(const QUrl &url)
@@ -76,7 +89,8 @@ HttpResponse HttpClient::send(const HttpRequest &request)
     for (const auto &[name, value] : request.headers)
         qrequest.setRawHeader(name, value);
 
-    const int timeoutMs = request.timeoutMs > 0 ? request.timeoutMs : defaultTimeoutMs();
+    const int timeoutMs = timeoutMsFor(request);
+    const qint64 maxBytes = maxAnswerBytes();
     const QString where = displayUrl(request.url);
     // Authorization and bodies carry secrets: only the method and the address are logged.
     qCInfo(lcHttp) << request.method << where;
@@ -96,7 +110,15 @@ HttpResponse HttpClient::send(const HttpRequest &request)
     // A coarse timer may fire up to 5% early: a 12 s time-out would give up before 12 s.
     timer.setTimerType(Qt::PreciseTimer);
     bool timedOut = false;
+    bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // An answer past the limit is dropped as it arrives, never held whole.
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (!tooLarge && (received > maxBytes || total > maxBytes)) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
@@ -108,6 +130,8 @@ HttpResponse HttpClient::send(const HttpRequest &request)
 
     if (timedOut)
         throw HttpError(tr("Tempo esgotado aguardando a resposta de %1 (%2 ms).").arg(where).arg(timeoutMs));
+    if (tooLarge)
+        throw InvalidAnswer(tr("a resposta de %1 passa de %2 bytes.").arg(where).arg(maxBytes));
 
     HttpResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -37,7 +37,7 @@ struct HttpRequest {
     QUrl url;
     Headers headers;
     QByteArray body;
-    int timeoutMs = 0; // 0: the setting HTTP_TIMEOUT_MS
+    int timeoutMs = 0; // 0: the setting HTTP_TIMEOUT_MS, which also shortens a longer one
     bool raiseOnServerError = false;
 
     HttpRequest &header(const QByteArray &name, const QByteArray &value);
@@ -59,8 +59,8 @@ struct HttpResponse {
 
 // A synchronous client: each call runs a local event loop, so the screen keeps
 // repainting while the service answers. HTTP statuses come back as they are;
-// only transport failures raise, and statuses of 500 and above when the request
-// says so. Redirects are followed (never from https to http).
+// only transport failures raise, answers larger than maxAnswerBytes() (as
+// InvalidAnswer), and statuses of 500 and above when the request says so. Redirects are followed (never from https to http).
 class HttpClient {
 public:
     HttpClient();
@@ -70,8 +70,9 @@ public:
 
     HttpResponse send(const HttpRequest &request);
 
-    // The installation's time-out (setting HTTP_TIMEOUT_MS).
-    static int defaultTimeoutMs();
+    // The request's own time-out, else the installation's (setting HTTP_TIMEOUT_MS),
+    // which, when set, also caps a longer one.
+    static int timeoutMsFor(const HttpRequest &request);
     // The URL as it may appear in a message or a log: without user or password.
     static QString displayUrl(const QUrl &url);
 

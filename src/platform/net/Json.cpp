@@ -1,6 +1,7 @@
 #include "platform/net/Json.h"
 
 #include "platform/base/Error.h"
+#include "platform/net/Answer.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,18 @@ QString tr(const char *text)
 
 std::optional<Json> parseJson(const QByteArray &utf8)
 {
-    Json value = Json::parse(utf8.cbegin(), utf8.cend(), nullptr, false, false);
+    // The parser itself keeps no call stack per level; a deeper value is
+    // dropped as it is read and the whole text refused below.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthGuard = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+            && depth >= kMaxAnswerNesting)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json value = Json::parse(utf8.cbegin(), utf8.cend(), depthGuard, false, false);
+    if (tooDeep)
+        throw InvalidAnswer(tr("JSON com mais de %1 níveis.").arg(kMaxAnswerNesting));
     if (value.is_discarded())
         return std::nullopt;
     return value;
@@ -70,7 +82,7 @@ double numberOf(const Json &value, const char *name)
         if (ok)
             return number;
     }
-    throw Error(tr("O membro \"%1\" não é um número: %2").arg(QString::fromLatin1(name), toText(value)));
+    throw Error(tr("O membro \"%1\" não é um número: %2").arg(QString::fromLatin1(name), quoteAnswer(toText(value))));
 }
 
 } // namespace rot::net

@@ -11,7 +11,8 @@ namespace rot::net {
 // searches in document order), so every JSON value keeps it.
 using Json = nlohmann::ordered_json;
 
-// Strict parse: no comments, no trailing text. Nothing when the text is not JSON.
+// Strict parse: no comments, no trailing text. Nothing when the text is not JSON;
+// JSON nested deeper than kMaxAnswerNesting raises InvalidAnswer.
 std::optional<Json> parseJson(const QByteArray &utf8);
 std::optional<Json> parseJson(const QString &text);
 

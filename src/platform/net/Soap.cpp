@@ -1,5 +1,7 @@
 #include "platform/net/Soap.h"
 
+#include "platform/net/Answer.h"
+
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -17,20 +19,29 @@ QString tr(const char *text)
     return QCoreApplication::translate("SoapClient", text);
 }
 
-XmlElement readElement(QXmlStreamReader &reader)
+// Builds the tree of the element the reader stands on without recursion; the
+// open elements are kept on a list, at most kMaxAnswerNesting of them.
+XmlElement readTree(QXmlStreamReader &reader)
 {
-    XmlElement element;
-    element.name = reader.name().toString();
-    element.namespaceUri = reader.namespaceUri().toString();
-    while (reader.readNext() != QXmlStreamReader::EndElement && !reader.hasError()) {
-        if (reader.isStartElement())
-            element.children.push_back(readElement(reader));
-        else if (reader.isCharacters())
-            element.text += reader.text();
-        else if (reader.isEndDocument())
-            break;
+    XmlElement root{reader.name().toString(), reader.namespaceUri().toString(), {}, {}};
+    // Each entry's parent is the entry before it, whose children grow only
+    // after this one closed: the pointers stay valid.
+    std::vector<XmlElement *> open{&root};
+    while (!open.empty() && !reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (open.size() >= size_t(kMaxAnswerNesting))
+                throw InvalidAnswer(tr("XML com mais de %1 níveis.").arg(kMaxAnswerNesting));
+            XmlElement &parent = *open.back();
+            parent.children.push_back({reader.name().toString(), reader.namespaceUri().toString(), {}, {}});
+            open.push_back(&parent.children.back());
+        } else if (reader.isEndElement()) {
+            open.pop_back();
+        } else if (reader.isCharacters()) {
+            open.back()->text += reader.text();
+        }
     }
-    return element;
+    return root;
 }
 } // namespace
 
@@ -48,19 +59,19 @@ XmlElement readXml(const QByteArray &document)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.tokenType() == QXmlStreamReader::DTD)
-            throw Error(tr("Documento XML com declaração de tipo recusado."));
+            throw InvalidAnswer(tr("Documento XML com declaração de tipo recusado."));
         if (reader.isStartElement()) {
-            XmlElement root = readElement(reader);
+            XmlElement root = readTree(reader);
             if (reader.hasError())
                 break;
             return root;
         }
     }
-    throw Error(tr("Resposta XML inválida: %1").arg(reader.hasError() ? reader.errorString() : tr("documento vazio")));
+    throw InvalidAnswer(reader.hasError() ? reader.errorString() : tr("documento vazio"));
 }
 
 SoapFault::SoapFault(const QString &code, const QString &text)
-    : Error(text.isEmpty() ? code : text), m_code(code), m_text(text)
+    : Error(quoteAnswer(text.isEmpty() ? code : text)), m_code(code), m_text(text)
 {
 }
 
@@ -107,7 +118,7 @@ XmlElement readSoapAnswer(const QByteArray &document)
     const XmlElement envelope = readXml(document);
     const XmlElement *body = envelope.name == QLatin1String("Envelope") ? envelope.child(QStringLiteral("Body")) : nullptr;
     if (!body || body->children.empty())
-        throw Error(tr("Resposta SOAP sem corpo."));
+        throw InvalidAnswer(tr("envelope SOAP sem corpo."));
     const XmlElement &first = body->children.front();
     if (first.name == QLatin1String("Fault")) {
         const XmlElement *code = first.child(QStringLiteral("faultcode"));

@@ -20,7 +20,8 @@ struct XmlElement {
 };
 
 // Reads a whole document into a tree. Documents with a DTD are refused, so no
-// entity of any kind is ever expanded.
+// entity of any kind is ever expanded; unreadable documents and documents
+// nested deeper than kMaxAnswerNesting raise InvalidAnswer.
 XmlElement readXml(const QByteArray &document);
 
 // A SOAP fault of the service: faultcode and faultstring.
