@@ -169,6 +169,13 @@
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <source>Resposta inválida do serviço: %1</source>
+        <translation>Invalid response from the service: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportChecks</name>
     <message>
         <source>O pedido não é da empresa selecionada.</source>
@@ -1550,16 +1557,20 @@ Do you want to overwrite the existing file?</translation>
         <translation>XML document with a document type declaration refused.</translation>
     </message>
     <message>
-        <source>Resposta XML inválida: %1</source>
-        <translation>Invalid XML response: %1</translation>
-    </message>
-    <message>
         <source>documento vazio</source>
         <translation>empty document</translation>
     </message>
     <message>
-        <source>Resposta SOAP sem corpo.</source>
-        <translation>SOAP response without a body.</translation>
+        <source>JSON com mais de %1 níveis.</source>
+        <translation>JSON nested more than %1 levels.</translation>
+    </message>
+    <message>
+        <source>XML com mais de %1 níveis.</source>
+        <translation>XML nested more than %1 levels.</translation>
+    </message>
+    <message>
+        <source>envelope SOAP sem corpo.</source>
+        <translation>SOAP envelope without a body.</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1586,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>O serviço %1 respondeu %2 %3.</source>
         <translation>The service %1 answered %2 %3.</translation>
+    </message>
+    <message>
+        <source>a resposta de %1 passa de %2 bytes.</source>
+        <translation>the response from %1 exceeds %2 bytes.</translation>
     </message>
 </context>
 <context>

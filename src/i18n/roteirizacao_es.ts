@@ -169,6 +169,13 @@
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <source>Resposta inválida do serviço: %1</source>
+        <translation>Respuesta no válida del servicio: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportChecks</name>
     <message>
         <source>O pedido não é da empresa selecionada.</source>
@@ -1550,16 +1557,20 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Documento XML con declaración de tipo rechazado.</translation>
     </message>
     <message>
-        <source>Resposta XML inválida: %1</source>
-        <translation>Respuesta XML no válida: %1</translation>
-    </message>
-    <message>
         <source>documento vazio</source>
         <translation>documento vacío</translation>
     </message>
     <message>
-        <source>Resposta SOAP sem corpo.</source>
-        <translation>Respuesta SOAP sin cuerpo.</translation>
+        <source>JSON com mais de %1 níveis.</source>
+        <translation>JSON con más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>XML com mais de %1 níveis.</source>
+        <translation>XML con más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>envelope SOAP sem corpo.</source>
+        <translation>sobre SOAP sin cuerpo.</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1586,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>O serviço %1 respondeu %2 %3.</source>
         <translation>El servicio %1 respondió %2 %3.</translation>
+    </message>
+    <message>
+        <source>a resposta de %1 passa de %2 bytes.</source>
+        <translation>la respuesta de %1 supera los %2 bytes.</translation>
     </message>
 </context>
 <context>
