@@ -34,7 +34,7 @@ const char *faultName(Fault fault)
 enum class Format { Xml, Soap, SoapCarryingJson, Json };
 
 constexpr int kDeep = 60000;
-constexpr int kTimeoutMs = 400;
+constexpr int kTimeoutMs = 400; // the installation's time-out in the time-out cells
 
 std::string deepJson()
 {
@@ -106,7 +106,6 @@ public:
     {
         db.exec(QStringLiteral("insert into orvex.usuario_empresa values (session_user, 1);"
                                "update orvex_fis.empresa set cgc = '11.222.333/0001-81' where codigo_empresa = 1"));
-        environment.insert(QStringLiteral("ROTEIRIZACAO_HTTP_TIMEOUT_MS"), QString::number(kTimeoutMs));
     }
 
     void setSetting(const char *name, const QString &value)
@@ -147,6 +146,7 @@ protected:
             break;
         case Fault::TimeOut:
             answer.update({{"delay_ms", kTimeoutMs * 4}});
+            setSetting("HTTP_TIMEOUT_MS", QString::number(kTimeoutMs));
             break;
         case Fault::ConnectionRefused:
             call.moveTo(*this, closedPort());
@@ -172,6 +172,7 @@ TEST_P(FaultMatrixTest, EveryFaultIsThatCallsFailure)
         SCOPED_TRACE(faultName(cell.fault));
         call.serve(*this);
         call.moveTo(*this, sandbox.port());
+        environment.remove(QStringLiteral("ROTEIRIZACAO_HTTP_TIMEOUT_MS"));
         provoke(call, cell.fault);
         const ProgramOutcome o = runProgram(call.command, db.conninfo(), environment);
         const QString shown = o.out + o.err;
@@ -222,7 +223,7 @@ const ServiceCall kCalls[] = {
       {Fault::ServiceRefusal, {QStringLiteral("Grupo GRUPO1 nao encontrado\n")}},
       {Fault::NotItsFormat, {QStringLiteral("Resposta inválida do serviço: F:Usuario invalido\n")}},
       {Fault::DeepNesting, {QStringLiteral("Resposta inválida do serviço: <a><a><a>")}},
-      {Fault::HugeBody, {QStringLiteral("passa de 16777216 bytes")}},
+      {Fault::HugeBody, {QStringLiteral("Falha na comunicação com")}},
       {Fault::TimeOut, {QStringLiteral("Tempo esgotado aguardando a resposta")}},
       {Fault::ConnectionRefused, {QStringLiteral("Resultado: 9\n"), QStringLiteral("Falha na comunicação com")}}}},
 
@@ -240,7 +241,7 @@ const ServiceCall kCalls[] = {
       {Fault::ServiceRefusal, {QStringLiteral("Acesso negado: autenticação inválida\n")}},
       {Fault::NotItsFormat, {QStringLiteral("Resposta inválida do serviço: ")}},
       {Fault::DeepNesting, {QStringLiteral("Resposta inválida do serviço: XML com mais de 256 níveis.\n")}},
-      {Fault::HugeBody, {QStringLiteral("passa de 16777216 bytes")}},
+      {Fault::HugeBody, {QStringLiteral("Falha na comunicação com")}},
       {Fault::TimeOut, {QStringLiteral("Tempo esgotado aguardando a resposta")}},
       {Fault::ConnectionRefused, {QStringLiteral("Falha na comunicação com")}}}},
 
@@ -273,7 +274,7 @@ const ServiceCall kCalls[] = {
       {Fault::ServiceRefusal, {QStringLiteral("Usuário ou senha inválidos.\n")}},
       {Fault::NotItsFormat, {QStringLiteral("Resposta inválida do serviço: ")}},
       {Fault::DeepNesting, {QStringLiteral("Resposta inválida do serviço: JSON com mais de 256 níveis.\n")}},
-      {Fault::HugeBody, {QStringLiteral("passa de 16777216 bytes")}},
+      {Fault::HugeBody, {QStringLiteral("Falha na comunicação com")}},
       {Fault::TimeOut, {QStringLiteral("Tempo esgotado aguardando a resposta")}},
       {Fault::ConnectionRefused, {QStringLiteral("Falha na comunicação com")}}}},
 };

@@ -113,12 +113,14 @@ HttpResponse HttpClient::send(const HttpRequest &request)
     bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // An answer past the limit is dropped as it arrives, never held whole.
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (!tooLarge && (received > maxBytes || total > maxBytes)) {
+    const auto limitSize = [&](qint64 size) {
+        if (!tooLarge && size > maxBytes) {
             tooLarge = true;
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
+                     [&](qint64 received, qint64 total) { limitSize(std::max(received, total)); });
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
@@ -144,9 +146,11 @@ HttpResponse HttpClient::send(const HttpRequest &request)
     response.body = reply->readAll();
     response.finalUrl = reply->url();
     // A status arrived but the answer broke off: that is a transport failure too.
+    // So is a success whose content could not be read.
     const auto error = reply->error();
     if (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::UnknownNetworkError
-        || error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError)
+        || error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError
+        || (response.ok() && error != QNetworkReply::NoError))
         throw HttpError(tr("Falha na comunicação com %1: %2").arg(where, reply->errorString()));
     qCInfo(lcHttp) << response.status << where;
 
