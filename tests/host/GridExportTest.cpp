@@ -1,4 +1,4 @@
-#include "host/GridExport.h"
+#include "host/widgets/GridExport.h"
 
 #include "fixtures/Application.h"
 #include "fixtures/QtPrinters.h"
