@@ -103,14 +103,6 @@ PGresult *run(const char *sql, std::initializer_list<QByteArray> params)
     return result;
 }
 
-QByteArray scalar(const char *sql, std::initializer_list<QByteArray> params)
-{
-    PGresult *result = run(sql, params);
-    const QByteArray value = PQntuples(result) > 0 ? QByteArray(PQgetvalue(result, 0, 0)) : QByteArray();
-    PQclear(result);
-    return value;
-}
-
 void exec(const char *sql, std::initializer_list<QByteArray> params = {})
 {
     PQclear(run(sql, params));
