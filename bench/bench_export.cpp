@@ -2,8 +2,9 @@
 // company, each against a bare baseline in the same run: the same statements
 // through raw libpq, the same bytes (Windows-1252 through iconv, CR LF) with fwrite.
 // Then the whole export run of those orders under the Roadnet layout (key list,
-// files, a status row per order, the one reopening of the pending list) against
-// the same statements run bare.
+// files under temporary names, every status row in one transaction, the files
+// moved to their names, the one reopening of the pending list) against the same
+// work done bare, and against it with one committed status row per order.
 //
 // Environment: PGHOST/PGUSER/PGDATABASE (libpq); BENCH_COMPANY (1);
 // BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3); BENCH_DATE and BENCH_PERIOD_DAYS,
@@ -32,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iconv.h>
 #include <libpq-fe.h>
 #include <map>
@@ -48,6 +50,8 @@ bench::RatioBook g_book({
     {"roadnet orders", "RoadnetOrders/Writer", "RoadnetOrders/Libpq", 1.5},
     {"pathfind orders", "PathFindOrders/Writer", "PathFindOrders/Libpq", 1.5},
     {"export run", "ExportRun/Run", "ExportRun/Libpq", 2.0},
+    // The run against the same work with a status row per order, each committed on its own.
+    {"run vs row by row", "ExportRun/Run", "ExportRun/LibpqRowByRow", 1.0},
 });
 
 class SilentDialogs : public ui::DialogService {
@@ -350,33 +354,82 @@ std::map<QString, std::string> periodParams()
     return params;
 }
 
-void ExportRunLibpq(benchmark::State &state, const std::string &name)
+// Runs a bare statement without parameters.
+void bare(const char *sql)
+{
+    Result(PQexec(g_context->conn, sql));
+}
+
+// The baseline of the run: the key list, both files under temporary names, the
+// status rows and the commit, the files moved to their names, the list reopened.
+// statusRows writes the rows between BEGIN and COMMIT.
+void exportRunBare(const std::function<void(const std::string &orderFile)> &statusRows)
 {
     Context &c = *g_context;
-    const Statement clear(QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
-    const Statement fill(QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, UNNEST(:NUMEROS::numeric[])"));
-    const Statement nextId(QStringLiteral("SELECT nextval(:SEQUENCIA::regclass)"));
-    const Statement upsert(atualizaPedidoIntegracaoSql());
-    const Statement list(orderListSql(OrderList::Pendentes));
+    static const Statement clear(QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
+    static const Statement fill(
+        QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, UNNEST(:NUMEROS::numeric[])"));
+    static const Statement list(orderListSql(OrderList::Pendentes));
     std::string numbers = "{";
     for (int row = 0; row < c.ticked->recordCount(); ++row)
         numbers += (row ? "," : "") + c.ticked->value(row, 1).toText().toStdString();
     numbers += '}';
+    clear.run(c.conn, {{QStringLiteral("CHAVE"), "1"}});
+    fill.run(c.conn, {{QStringLiteral("CHAVE"), "1"}, {QStringLiteral("NUMEROS"), numbers}});
+    const std::string orderFile = path("Pedido.txt");
+    const std::string itemFile = path("Produto.txt");
+    writeRoadnetBare(orderFile + ".part", itemFile + ".part");
+    bare("BEGIN");
+    statusRows(orderFile);
+    bare("COMMIT");
+    std::rename((orderFile + ".part").c_str(), orderFile.c_str());
+    std::rename((itemFile + ".part").c_str(), itemFile.c_str());
+    list.run(c.conn, periodParams());
+}
+
+// The floor: every status row in one statement.
+void ExportRunLibpq(benchmark::State &state, const std::string &name)
+{
+    Context &c = *g_context;
+    const Statement upsert(atualizaPedidoIntegracaoSql());
+    std::string records = "[";
+    for (int row = 0; row < c.ticked->recordCount(); ++row)
+        records += std::string(row ? "," : "") + "[" + c.ticked->value(row, 1).toText().toStdString() + ",\""
+                   + c.ticked->value(row, 2).toText().toStdString() + "\",\"E\"]";
+    records += ']';
     measure(state, name, [&] {
-        clear.run(c.conn, {{QStringLiteral("CHAVE"), "1"}});
-        fill.run(c.conn, {{QStringLiteral("CHAVE"), "1"}, {QStringLiteral("NUMEROS"), numbers}});
-        const std::string orderFile = path("Pedido.txt");
-        writeRoadnetBare(orderFile, path("Produto.txt"));
-        std::map<QString, std::string> status{{QStringLiteral("NOME_ARQUIVO"), orderFile},
-                                              {QStringLiteral("SITUACAO_INTEGRACAO"), "E"}};
-        for (int row = 0; row < c.ticked->recordCount(); ++row) {
-            const Result id = nextId.run(c.conn, {{QStringLiteral("SEQUENCIA"), "ORVEX_VEN.SQ_PEDIDO_INTEGRACAO"}});
-            status[QStringLiteral("ID_PEDIDO_INTEGRACAO")] = id.text(0, 0);
-            status[QStringLiteral("SEQUENCIAL_PEDIDO")] = c.ticked->value(row, 1).toText().toStdString();
-            status[QStringLiteral("SITUACAO_PEDIDO")] = c.ticked->value(row, 2).toText().toStdString();
-            upsert.run(c.conn, status);
-        }
-        list.run(c.conn, periodParams());
+        exportRunBare([&](const std::string &orderFile) {
+            upsert.run(c.conn, {{QStringLiteral("PEDIDOS"), records}, {QStringLiteral("NOME_ARQUIVO"), orderFile}});
+        });
+    }, forgetStatusRows);
+}
+
+// As the run wrote its rows before: an id and an upsert per order, each committed on its own.
+void ExportRunLibpqRowByRow(benchmark::State &state, const std::string &name)
+{
+    Context &c = *g_context;
+    const Statement nextId(QStringLiteral("SELECT nextval(:SEQUENCIA::regclass)"));
+    const Statement upsert(QStringLiteral(
+        "WITH ATUALIZADO AS (UPDATE ORVEX_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO,"
+        " SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO"
+        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO RETURNING 1)"
+        " INSERT INTO ORVEX_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO,"
+        " SITUACAO_INTEGRACAO, NOME_ARQUIVO) SELECT :ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,"
+        " :SITUACAO_INTEGRACAO, :NOME_ARQUIVO WHERE NOT EXISTS (SELECT 1 FROM ATUALIZADO)"));
+    measure(state, name, [&] {
+        exportRunBare([&](const std::string &orderFile) {
+            bare("COMMIT"); // each row on its own, as in auto-commit
+            std::map<QString, std::string> status{{QStringLiteral("NOME_ARQUIVO"), orderFile},
+                                                  {QStringLiteral("SITUACAO_INTEGRACAO"), "E"}};
+            for (int row = 0; row < c.ticked->recordCount(); ++row) {
+                const Result id = nextId.run(c.conn, {{QStringLiteral("SEQUENCIA"), "ORVEX_VEN.SQ_PEDIDO_INTEGRACAO"}});
+                status[QStringLiteral("ID_PEDIDO_INTEGRACAO")] = id.text(0, 0);
+                status[QStringLiteral("SEQUENCIAL_PEDIDO")] = c.ticked->value(row, 1).toText().toStdString();
+                status[QStringLiteral("SITUACAO_PEDIDO")] = c.ticked->value(row, 2).toText().toStdString();
+                upsert.run(c.conn, status);
+            }
+            bare("BEGIN");
+        });
     }, forgetStatusRows);
 }
 
@@ -405,6 +458,7 @@ void registerAll(int rounds)
         {"PathFindOrders/Libpq", PathFindOrdersLibpq},
         {"PathFindOrders/Writer", PathFindOrdersWriter},
         {"ExportRun/Libpq", ExportRunLibpq},
+        {"ExportRun/LibpqRowByRow", ExportRunLibpqRowByRow},
         {"ExportRun/Run", ExportRunOurs},
     };
     for (int round = 1; round <= rounds; ++round)

@@ -12,6 +12,7 @@
 #include "screen/OrderLists.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <numeric>
 
 namespace rot::cli {
@@ -76,8 +77,9 @@ int exportCommand(const QStringList &arguments)
     OrderExportRun run({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
     std::vector<int> shown(size_t(list.recordCount()));
     std::iota(shown.begin(), shown.end(), 0);
+    // Exactly the files in place when the run ends, however it ends.
+    const auto printWritten = qScopeGuard([&run] { printLines(run.writtenFiles()); });
     const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, shown);
-    printLines(run.writtenFiles());
     return finished && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 

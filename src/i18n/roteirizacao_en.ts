@@ -53,10 +53,32 @@
     </message>
 </context>
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Não foi possível %1 o arquivo &quot;%2&quot;: %3</source>
+        <translation>Could not %1 the file &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>create</translation>
+    </message>
+    <message>
+        <source>gravar</source>
+        <translation>write</translation>
+    </message>
+</context>
+<context>
     <name>DataGrid</name>
     <message>
         <source>(Todos)</source>
         <translation>(All)</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
     </message>
 </context>
 <context>
@@ -88,12 +110,12 @@
 <context>
     <name>ExportTextFile</name>
     <message>
-        <source>criar</source>
-        <translation>create</translation>
-    </message>
-    <message>
         <source>O arquivo &quot;%1&quot; já foi fechado.</source>
         <translation>The file &quot;%1&quot; has already been closed.</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>create</translation>
     </message>
     <message>
         <source>fechar</source>

@@ -53,10 +53,32 @@
     </message>
 </context>
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Não foi possível %1 o arquivo &quot;%2&quot;: %3</source>
+        <translation>No se pudo %1 el archivo &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>crear</translation>
+    </message>
+    <message>
+        <source>gravar</source>
+        <translation>grabar</translation>
+    </message>
+</context>
+<context>
     <name>DataGrid</name>
     <message>
         <source>(Todos)</source>
         <translation>(Todos)</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
     </message>
 </context>
 <context>
@@ -88,12 +110,12 @@
 <context>
     <name>ExportTextFile</name>
     <message>
-        <source>criar</source>
-        <translation>crear</translation>
-    </message>
-    <message>
         <source>O arquivo &quot;%1&quot; já foi fechado.</source>
         <translation>El archivo &quot;%1&quot; ya fue cerrado.</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>crear</translation>
     </message>
     <message>
         <source>fechar</source>
