@@ -355,15 +355,15 @@ std::map<QString, std::string> periodParams()
 }
 
 // Runs a bare statement without parameters.
-void bare(const char *sql)
+void runBare(const char *sql)
 {
-    Result(PQexec(g_context->conn, sql));
+    const Result done(PQexec(g_context->conn, sql));
 }
 
 // The baseline of the run: the key list, both files under temporary names, the
 // status rows and the commit, the files moved to their names, the list reopened.
-// statusRows writes the rows between BEGIN and COMMIT.
-void exportRunBare(const std::function<void(const std::string &orderFile)> &statusRows)
+// statusRows writes the rows, in one transaction when asked.
+void exportRunBare(bool oneTransaction, const std::function<void(const std::string &orderFile)> &statusRows)
 {
     Context &c = *g_context;
     static const Statement clear(QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
@@ -379,9 +379,11 @@ void exportRunBare(const std::function<void(const std::string &orderFile)> &stat
     const std::string orderFile = path("Pedido.txt");
     const std::string itemFile = path("Produto.txt");
     writeRoadnetBare(orderFile + ".part", itemFile + ".part");
-    bare("BEGIN");
+    if (oneTransaction)
+        runBare("BEGIN");
     statusRows(orderFile);
-    bare("COMMIT");
+    if (oneTransaction)
+        runBare("COMMIT");
     std::rename((orderFile + ".part").c_str(), orderFile.c_str());
     std::rename((itemFile + ".part").c_str(), itemFile.c_str());
     list.run(c.conn, periodParams());
@@ -398,13 +400,13 @@ void ExportRunLibpq(benchmark::State &state, const std::string &name)
                    + c.ticked->value(row, 2).toText().toStdString() + "\",\"E\"]";
     records += ']';
     measure(state, name, [&] {
-        exportRunBare([&](const std::string &orderFile) {
+        exportRunBare(true, [&](const std::string &orderFile) {
             upsert.run(c.conn, {{QStringLiteral("PEDIDOS"), records}, {QStringLiteral("NOME_ARQUIVO"), orderFile}});
         });
     }, forgetStatusRows);
 }
 
-// As the run wrote its rows before: an id and an upsert per order, each committed on its own.
+// As the run wrote its rows before: an id and an upsert per order, each committed on its own (auto-commit).
 void ExportRunLibpqRowByRow(benchmark::State &state, const std::string &name)
 {
     Context &c = *g_context;
@@ -417,8 +419,7 @@ void ExportRunLibpqRowByRow(benchmark::State &state, const std::string &name)
         " SITUACAO_INTEGRACAO, NOME_ARQUIVO) SELECT :ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,"
         " :SITUACAO_INTEGRACAO, :NOME_ARQUIVO WHERE NOT EXISTS (SELECT 1 FROM ATUALIZADO)"));
     measure(state, name, [&] {
-        exportRunBare([&](const std::string &orderFile) {
-            bare("COMMIT"); // each row on its own, as in auto-commit
+        exportRunBare(false, [&](const std::string &orderFile) {
             std::map<QString, std::string> status{{QStringLiteral("NOME_ARQUIVO"), orderFile},
                                                   {QStringLiteral("SITUACAO_INTEGRACAO"), "E"}};
             for (int row = 0; row < c.ticked->recordCount(); ++row) {
@@ -428,7 +429,6 @@ void ExportRunLibpqRowByRow(benchmark::State &state, const std::string &name)
                 status[QStringLiteral("SITUACAO_PEDIDO")] = c.ticked->value(row, 2).toText().toStdString();
                 upsert.run(c.conn, status);
             }
-            bare("BEGIN");
         });
     }, forgetStatusRows);
 }

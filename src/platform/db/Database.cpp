@@ -27,10 +27,10 @@ QString sqlState(const PGresult *result)
 }
 } // namespace
 
-ConnectionLost::ConnectionLost(const QString &detail, const QString &sqlState)
+ConnectionLost::ConnectionLost(const QString &detail, const QString &state)
     : DbError(QCoreApplication::translate("Database", "A conexão com o banco de dados foi perdida.")
                   + QLatin1Char('\n') + detail,
-              sqlState)
+              state)
     , m_detail(detail)
 {
 }

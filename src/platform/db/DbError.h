@@ -22,7 +22,7 @@ private:
 // server's or the library's own text follows as its detail.
 class ConnectionLost : public DbError {
 public:
-    ConnectionLost(const QString &detail, const QString &sqlState = {});
+    ConnectionLost(const QString &detail, const QString &state = {});
     const QString &detail() const { return m_detail; }
 
 private:
