@@ -8,6 +8,7 @@
 #include "fixtures/TestDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Progress.h"
 #include "screen/ListPeriod.h"
 #include "screen/OrderLists.h"
 #include "screen/OrderRows.h"
@@ -252,7 +253,9 @@ TEST_P(ExportFault, EitherEveryFileAndStatusRowOrNone)
     if (watcher.joinable())
         watcher.join();
 
-    EXPECT_EQ(run.writtenFiles(), present());
+    QStringList named = run.writtenFiles();
+    named.sort();
+    EXPECT_EQ(named, present());
     if (point.when == When::Never) {
         EXPECT_EQ(present().size(), point.layout == 3 ? 3 : 2);
         EXPECT_EQ(statusRows("pedido_integracao"), kOrders);
@@ -293,7 +296,9 @@ TEST_F(ExportFaultFixture, TheProgramNamesOnlyTheFilesThatExist)
     execOn(other.get(), QStringLiteral("select pg_advisory_unlock(2201)"));
     const ProgramOutcome whole = runProgram(arguments, db.conninfo());
     EXPECT_EQ(whole.exitCode, 0) << whole.err.toStdString();
-    EXPECT_EQ(whole.lines, present());
+    QStringList printed = whole.lines;
+    printed.sort();
+    EXPECT_EQ(printed, present());
     EXPECT_EQ(present().size(), 2);
     EXPECT_EQ(statusRows("pedido_integracao"), kOrders);
 }
