@@ -5,6 +5,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const auto [member, json] = fuzzFirstLineAndRest(data, size);
-    rot::monitoring::getCamposJsonString(json, member);
+    try {
+        rot::monitoring::getCamposJsonString(json, member);
+    } catch (const std::exception &) {
+    }
     return 0;
 }
