@@ -2,6 +2,7 @@
 
 #include "platform/db/Value.h"
 #include "platform/ui/GridColumn.h"
+#include "platform/widgets/grid/RowColour.h"
 
 #include <QWidget>
 #include <map>

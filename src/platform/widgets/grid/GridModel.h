@@ -3,12 +3,10 @@
 #include "platform/db/Value.h"
 #include "platform/widgets/grid/DisplayFormat.h"
 #include "platform/ui/GridColumn.h"
+#include "platform/widgets/grid/RowColour.h"
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <QPointer>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace rot::db {
@@ -16,9 +14,6 @@ class DataSet;
 }
 
 namespace rot::ui {
-
-// Text colour of a row's cells; nothing keeps the grid's default.
-using RowColour = std::function<std::optional<QColor>(const db::DataSet &dataSet, int row)>;
 
 // The rows of a data set as table cells, one model column per grid column
 // (hidden ones included). Only tick columns are editable; a tick is posted
