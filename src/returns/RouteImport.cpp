@@ -185,9 +185,9 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
                 if (roadnet)
                     pedido.setParam(QStringLiteral("ORDEM_CARREGAMENTO"), parada.ordem);
                 if (monitoramento) {
-                    pedido.setParam(QStringLiteral("ROTA_ID"), rotaIdReferencia);
-                    pedido.setParam(QStringLiteral("ROTA_CODIGO"), parada.rotaCodigo);
-                    pedido.setParam(QStringLiteral("ROTA_POI"), parada.rotaPoi);
+                    pedido.setParam(QStringLiteral("ROTA_ID"), db::Value::textOrNull(rotaIdReferencia));
+                    pedido.setParam(QStringLiteral("ROTA_CODIGO"), db::Value::textOrNull(parada.rotaCodigo));
+                    pedido.setParam(QStringLiteral("ROTA_POI"), db::Value::textOrNull(parada.rotaPoi));
                 }
                 pedido.exec();
                 ++resultado.aceitos;
