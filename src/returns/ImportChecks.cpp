@@ -8,6 +8,13 @@
 
 namespace rot::returns {
 
+namespace {
+// An empty plate is Oracle's null: it matches nothing.
+db::Value plateValue(const QString &placa)
+{
+    return placa.isEmpty() ? db::Value() : db::Value(placa);
+}
+} // namespace
 
 CheckRules CheckRules::roadnetPathFind()
 {
@@ -112,7 +119,7 @@ int ImportChecks::codigoVeiculo(double romaneio, double codigoEmpresa, const QSt
         "  LEFT JOIN ORVEX_FIS.BEM B ON E.ID_BEM = B.ID_BEM"
         "  LEFT JOIN ORVEX_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO"
         " WHERE ") + plateCondition() + QStringLiteral(" AND E.ATIVO_INATIVO = 'A'"));
-    query.setParam(QStringLiteral("PLACA"), db::Value::textOrNull(placa));
+    query.setParam(QStringLiteral("PLACA"), plateValue(placa));
     query.open();
     if (query.recordCount() > 0)
         return query.value(0, 0).toInt();
@@ -153,7 +160,7 @@ void ImportChecks::registraInconsistencia(double romaneio, double pedido, double
         insert.setParam(QStringLiteral("DESCRICAO"), descricao);
         insert.setParam(QStringLiteral("EMPRESA"), codigoEmpresa);
         insert.setParam(QStringLiteral("DATA"), m_rules.dateOnly ? db::Value(agora.date()) : db::Value(agora));
-        insert.setParam(QStringLiteral("PLACA"), m_rules.plateOnlyWhenSet ? db::Value::textOrNull(placa) : db::Value(placa));
+        insert.setParam(QStringLiteral("PLACA"), m_rules.plateOnlyWhenSet ? plateValue(placa) : db::Value(placa));
         insert.exec();
     }
     InsereClausulaIn(m_db, 1, row.id);

@@ -15,7 +15,7 @@ void InconsistencyList::fill(const std::vector<Inconsistencia> &rows)
     for (const Inconsistencia &row : rows) {
         values.emplace_back(row.id);
         values.emplace_back(row.pedido);
-        values.push_back(db::Value::textOrNull(row.placa));
+        values.push_back(row.placa.isEmpty() ? db::Value() : db::Value(row.placa));
         values.emplace_back(row.descricao.left(250));
         values.emplace_back(row.romaneio);
         values.emplace_back(row.empresa);

@@ -55,6 +55,12 @@ QString freightText(db::Database &db, double codigoEmpresa)
     const QString frete = query.recordCount() > 0 ? query.value(0, 0).toText() : QString();
     return frete.isEmpty() ? QStringLiteral("0") : frete;
 }
+
+// A blank column of the file is the ERP's null, not an empty text.
+db::Value textOrNull(const QString &text)
+{
+    return text.isEmpty() ? db::Value() : db::Value(text);
+}
 } // namespace
 
 RouteImport::RouteImport(db::Database &db, ImportChecks &checks, ui::Progress &progress)
@@ -185,9 +191,9 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
                 if (roadnet)
                     pedido.setParam(QStringLiteral("ORDEM_CARREGAMENTO"), parada.ordem);
                 if (monitoramento) {
-                    pedido.setParam(QStringLiteral("ROTA_ID"), db::Value::textOrNull(rotaIdReferencia));
-                    pedido.setParam(QStringLiteral("ROTA_CODIGO"), db::Value::textOrNull(parada.rotaCodigo));
-                    pedido.setParam(QStringLiteral("ROTA_POI"), db::Value::textOrNull(parada.rotaPoi));
+                    pedido.setParam(QStringLiteral("ROTA_ID"), textOrNull(rotaIdReferencia));
+                    pedido.setParam(QStringLiteral("ROTA_CODIGO"), textOrNull(parada.rotaCodigo));
+                    pedido.setParam(QStringLiteral("ROTA_POI"), textOrNull(parada.rotaPoi));
                 }
                 pedido.exec();
                 ++resultado.aceitos;

@@ -23,8 +23,6 @@ public:
     Value(const QDateTime &moment) : m_data(moment.isValid() ? Data(moment) : Data()) {}
     Value(const QDate &date) : Value(date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime()) {}
     static Value bytes(const QByteArray &data) { Value v; v.m_data = data; return v; }
-    // The ERP keeps no empty texts: an empty one is null.
-    static Value textOrNull(const QString &text) { return text.isEmpty() ? Value() : Value(text); }
 
     Kind kind() const { return Kind(m_data.index()); }
     bool isNull() const { return kind() == Kind::Null; }
