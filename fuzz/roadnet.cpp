@@ -1,12 +1,7 @@
-// Roadnet return files: any bytes give routes or fail with a message.
-#include "FuzzInput.h"
-#include "returns/ReturnFile.h"
+// Roadnet return files: any bytes give routes, are refused or fail with a message.
+#include "ReturnFileInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    try {
-        rot::returns::parseRoadnet(rot::returns::returnFileLines(fuzzBytes(data, size)));
-    } catch (const std::exception &) {
-    }
-    return 0;
+    return fuzzReturnFile(data, size, rot::returns::Roteirizador::Roadnet);
 }
