@@ -88,9 +88,10 @@ void MonitoringClient::exibirLog(const QString &texto, LogColor cor)
 
 void MonitoringClient::gravarLogIntegracao(const QString &resource, int kind, const QString &label,
                                            const QString &resposta, const QString &envio, const QString &chave,
-                                           int status, int idApi)
+                                           int status, int idApi, bool failed)
 {
-    m_console.gravarLogIntegracao(resource, kind, mask(label), mask(resposta), mask(envio), mask(chave), status, idApi);
+    m_console.gravarLogIntegracao(resource, kind, mask(label), mask(resposta), mask(envio), mask(chave), status, idApi,
+                                  failed);
 }
 
 double MonitoringClient::sequence(const QString &name)
@@ -396,9 +397,8 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
             m_db.rollback();
         if (!silent && !m_state.vJsonRetorno.isEmpty())
             exibirLog(m_state.vJsonRetorno, LogColor::Black);
-        m_console.gravarLogIntegracao(m_lastResourceName, 0, mask(m_state.vIdentificador), mask(m_state.vJsonRetorno),
-                                      mask(m_state.vJsonEnvio), QString::number(m_state.vSequencialRomaneio),
-                                      m_state.vStatusCode, m_state.vIdApi, true);
+        gravarLogIntegracao(m_lastResourceName, 0, m_state.vIdentificador, m_state.vJsonRetorno, m_state.vJsonEnvio,
+                            QString::number(m_state.vSequencialRomaneio), m_state.vStatusCode, m_state.vIdApi, true);
     } catch (const std::exception &error) {
         exibirLog(messageOf(error), LogColor::Red);
     }

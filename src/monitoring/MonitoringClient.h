@@ -87,7 +87,7 @@ public:
 
     void exibirLog(const QString &texto, LogColor cor);
     void gravarLogIntegracao(const QString &resource, int kind, const QString &label, const QString &resposta,
-                             const QString &envio, const QString &chave, int status, int idApi);
+                             const QString &envio, const QString &chave, int status, int idApi, bool failed = false);
     double sequence(const QString &name);
 
     // The resource call pattern: progress line, resource row, refusals. Nothing

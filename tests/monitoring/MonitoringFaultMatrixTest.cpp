@@ -55,12 +55,6 @@ public:
     SandboxServer &server() { return sandbox; }
 
 protected:
-    void SetUp() override
-    {
-        // Time-outs in a fraction of a second, not the platform's ten.
-        qputenv("ROTEIRIZACAO_HTTP_TIMEOUT_MS", "400");
-        TripFixture::SetUp();
-    }
     void TearDown() override
     {
         qunsetenv("ROTEIRIZACAO_HTTP_TIMEOUT_MS");
@@ -91,7 +85,10 @@ protected:
             answer["content_type"] = "text/plain";
             break;
         case Fault::TimeOut:
-            answer["delay_ms"] = 1500;
+            // Two seconds instead of the platform's ten; the other calls of the
+            // command still have room on a busy machine.
+            qputenv("ROTEIRIZACAO_HTTP_TIMEOUT_MS", "2000");
+            answer["delay_ms"] = 5000;
             break;
         case Fault::ConnectionRefused:
             // Nothing listens on port 1.

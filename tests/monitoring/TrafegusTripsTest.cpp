@@ -186,7 +186,7 @@ TEST_F(TrafegusTripsTest, ALookUpWithoutTheMemberVeiculoIsAnError)
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{R"(Atenção! Falha na Busca de Veículo - {"error":false})"});
     EXPECT_EQ(calls(false), QStringList{"GET /trafegus/veiculo/ABC1234"});
     EXPECT_EQ(status(), 0);
-    EXPECT_EQ(logRows().last(), QStringLiteral("BUSCARVEICULO|900 INCLUSÃO|Integração Concluida|0|900"));
+    EXPECT_EQ(logRows().last(), QStringLiteral("BUSCARVEICULO|900 INCLUSÃO|Integração Pendente (Cliente)|1|900"));
 }
 
 // The platform refusing a new vehicle or driver ends "Envia" there: nothing

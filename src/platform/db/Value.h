@@ -17,9 +17,7 @@ public:
     Value() = default;
     Value(double number) : m_data(number) {}
     Value(int number) : m_data(double(number)) {}
-    // A whole number past a double's exact range keeps its digits, as text.
-    Value(qint64 number)
-        : m_data(number > -kExactWhole && number < kExactWhole ? Data(double(number)) : Data(QString::number(number))) {}
+    Value(qint64 number) : m_data(double(number)) {}
     Value(const QString &text) : m_data(text) {}
     Value(const char *text) : m_data(QString::fromUtf8(text)) {}
     Value(const QDateTime &moment) : m_data(moment.isValid() ? Data(moment) : Data()) {}
@@ -46,7 +44,6 @@ public:
     bool operator==(const Value &other) const { return m_data == other.m_data; }
 
 private:
-    static constexpr qint64 kExactWhole = qint64(1) << 53;
     using Data = std::variant<std::monostate, double, QString, QDateTime, QByteArray>;
     Data m_data;
 };
