@@ -24,6 +24,7 @@ struct Pair {
     double target;
     const char *counter = "ratio"; // the ratio's name on our side's line
     Judged judged = Judged::EveryRound;
+    double worstLimit = 0; // when above 0, the worst round must also stay under it
 };
 
 class RatioBook {
@@ -61,8 +62,9 @@ public:
     void printSummary() const
     {
         std::printf("\nFastest run of each side, ratio = ours / baseline; worst = the highest ratio of one round;\n"
-                    "OVER: the ratio over its target (*: the worst, for a target every round must meet)\n");
-        std::printf("%-18s %12s %12s %8s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "worst", "target");
+                    "OVER: the ratio over its target (*: the worst, for a target every round must meet),\n"
+                    "or a worst round at or over the pair's limit where it has one\n");
+        std::printf("%-26s %12s %12s %8s %8s %8s\n", "path", "ours ms", "baseline ms", "ratio", "worst", "target");
         for (const Pair &pair : m_pairs) {
             const auto mine = m_best.find(pair.ours);
             const auto base = m_best.find(pair.baseline);
@@ -74,9 +76,10 @@ public:
                                      ? ratio
                                      : *std::max_element(rounds->second.begin(), rounds->second.end());
             const bool everyRound = pair.judged == Judged::EveryRound;
-            std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %7.1f%s%s\n", pair.label, mine->second * 1e3,
-                        base->second * 1e3, ratio, worst, pair.target, everyRound ? "*" : " ",
-                        (everyRound ? worst : ratio) > pair.target ? "  OVER" : "");
+            const bool over = (everyRound ? worst : ratio) > pair.target
+                              || (pair.worstLimit > 0 && worst >= pair.worstLimit);
+            std::printf("%-26s %12.2f %12.2f %8.2f %8.2f %7.1f%s%s\n", pair.label, mine->second * 1e3,
+                        base->second * 1e3, ratio, worst, pair.target, everyRound ? "*" : " ", over ? "  OVER" : "");
         }
     }
 

@@ -1,16 +1,16 @@
 // The Roadnet and PathFind order writers over 1,000 orders of the generated
-// company, each against a bare baseline in the same run: the same statements
-// through raw libpq, the same bytes (Windows-1252 through iconv, CR LF) with fwrite.
-// Then the whole export run of those orders under the Roadnet layout (key list,
-// files, a status row per order, the one reopening of the pending list) against
-// the same statements run bare.
+// company, each against its floor in the same run: one statement for the orders
+// and one for all their items through raw libpq, the same bytes (Windows-1252
+// through iconv, CR LF) with fwrite. Then the whole export run of those orders
+// under the Roadnet layout (key list, files, a status row per order, the one
+// reopening of the pending list) against its floor: the key list, the writer's
+// floor, the status rows in one statement and the pending list.
 //
 // Environment: PGHOST/PGUSER/PGDATABASE (libpq); BENCH_COMPANY (1);
 // BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3); BENCH_DATE and BENCH_PERIOD_DAYS,
 // the pending list's period (its last day and length).
 
 #include "export/ExportQueries.h"
-#include "export/IntegrationStatus.h"
 #include "export/OrderExportRun.h"
 #include "export/PathFindWriters.h"
 #include "export/RoadnetWriters.h"
@@ -44,10 +44,12 @@ namespace {
 
 using namespace rot;
 
+// Judged by the fastest run of each side; no round may reach twice its floor.
 bench::RatioBook g_book({
-    {"roadnet orders", "RoadnetOrders/Writer", "RoadnetOrders/Libpq", 1.5},
-    {"pathfind orders", "PathFindOrders/Writer", "PathFindOrders/Libpq", 1.5},
-    {"export run", "ExportRun/Run", "ExportRun/Libpq", 2.0},
+    {"roadnet orders vs floor", "RoadnetOrders/Writer", "RoadnetOrders/Floor", 1.5, "ratio", bench::Judged::Fastest, 2.0},
+    {"pathfind orders vs floor", "PathFindOrders/Writer", "PathFindOrders/Floor", 1.5, "ratio", bench::Judged::Fastest,
+     2.0},
+    {"export run vs floor", "ExportRun/Run", "ExportRun/Floor", 1.5, "ratio", bench::Judged::Fastest, 2.0},
 });
 
 class SilentDialogs : public ui::DialogService {
@@ -203,6 +205,30 @@ std::map<QString, std::string> companyParam()
     return {{QStringLiteral("CODIGO_EMPRESA"), std::to_string(g_context->company)}};
 }
 
+// The rows of one order's items in the item statement's rows, which follow the orders' order.
+class ItemWalk {
+public:
+    explicit ItemWalk(const Result &items) : m_items(items), m_pedido(items.column("sequencial_pedido")) {}
+    std::pair<int, int> of(const char *pedido)
+    {
+        int begin = m_next;
+        while (begin < m_items.rows() && std::strcmp(m_items.text(begin, m_pedido), pedido) != 0)
+            ++begin;
+        if (begin == m_items.rows())
+            return {m_next, m_next};
+        int end = begin;
+        while (end < m_items.rows() && std::strcmp(m_items.text(end, m_pedido), pedido) == 0)
+            ++end;
+        m_next = end;
+        return {begin, end};
+    }
+
+private:
+    const Result &m_items;
+    int m_pedido;
+    int m_next = 0;
+};
+
 void writeRoadnetBare(const std::string &orderPath, const std::string &itemPath)
 {
     Context &c = *g_context;
@@ -213,6 +239,8 @@ void writeRoadnetBare(const std::string &orderPath, const std::string &itemPath)
         PlainFile orderFile(orderPath);
         PlainFile itemFile(itemPath);
         const Result o = orders.run(c.conn, company);
+        const Result i = items.run(c.conn, company);
+        ItemWalk walk(i);
         const int cols[] = {o.column("sequencial_pedido"), o.column("codigo_cliente"), o.column("codigo_representante"),
                             o.column("nome_representante"), o.column("total_peso"), o.column("valor_total"),
                             o.column("total_qtde")};
@@ -226,10 +254,8 @@ void writeRoadnetBare(const std::string &orderPath, const std::string &itemPath)
                 line += o.text(row, col);
             }
             orderFile.line(line);
-            std::map<QString, std::string> params = company;
-            params[QStringLiteral("SEQUENCIAL_PEDIDO")] = o.text(row, cols[0]);
-            const Result i = items.run(c.conn, params);
-            for (int r = 0; r < i.rows(); ++r) {
+            const auto [begin, end] = walk.of(o.text(row, cols[0]));
+            for (int r = begin; r < end; ++r) {
                 line = std::string(i.text(r, 0)) + ';' + i.text(r, 1) + ';' + i.text(r, 3) + ';' + i.text(r, 4) + ';'
                        + i.text(r, 2) + ';' + std::to_string(++counter);
                 itemFile.line(line);
@@ -238,7 +264,7 @@ void writeRoadnetBare(const std::string &orderPath, const std::string &itemPath)
     }
 }
 
-void RoadnetOrdersLibpq(benchmark::State &state, const std::string &name)
+void RoadnetOrdersFloor(benchmark::State &state, const std::string &name)
 {
     measure(state, name, [] { writeRoadnetBare(path("Pedido.txt"), path("Produto.txt")); });
 }
@@ -252,6 +278,8 @@ void writePathFindBare(const std::string &filePath)
     {
         PlainFile file(filePath);
         const Result o = orders.run(c.conn, company);
+        const Result i = items.run(c.conn, company);
+        ItemWalk walk(i);
         std::string line;
         for (int row = 0; row < o.rows(); ++row) {
             const auto t = [&](const char *column) { return o.text(row, o.column(column)); };
@@ -259,10 +287,8 @@ void writePathFindBare(const std::string &filePath)
                    + field(t("ano"), 'N', 4) + field(t("mes"), 'N', 2) + field(t("dia"), 'N', 2)
                    + field(t("sequencial_pedido"), 'N', 15) + "   " + field(t("codigo_representante"), 'N', 8)
                    + field(t("nome_representante"), 'A', 40) + field(t("valor_total"), 'N', 9);
-            std::map<QString, std::string> params = company;
-            params[QStringLiteral("SEQUENCIAL_PEDIDO")] = t("sequencial_pedido");
-            const Result i = items.run(c.conn, params);
-            for (int r = 0; r < i.rows(); ++r)
+            const auto [begin, end] = walk.of(t("sequencial_pedido"));
+            for (int r = begin; r < end; ++r)
                 line += field(i.text(r, 1), 'A', 15) + field(i.text(r, 3), 'N', 15) + field(i.text(r, 5), 'N', 15)
                         + std::string(16, '0') + field(i.text(r, 2), 'N', 7);
             file.line(line);
@@ -270,7 +296,7 @@ void writePathFindBare(const std::string &filePath)
     }
 }
 
-void PathFindOrdersLibpq(benchmark::State &state, const std::string &name)
+void PathFindOrdersFloor(benchmark::State &state, const std::string &name)
 {
     measure(state, name, [] { writePathFindBare(path("REMESSA_PEDIDO.txt")); });
 }
@@ -350,32 +376,39 @@ std::map<QString, std::string> periodParams()
     return params;
 }
 
-void ExportRunLibpq(benchmark::State &state, const std::string &name)
+void ExportRunFloor(benchmark::State &state, const std::string &name)
 {
     Context &c = *g_context;
     const Statement clear(QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
     const Statement fill(QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, UNNEST(:NUMEROS::numeric[])"));
-    const Statement nextId(QStringLiteral("SELECT nextval(:SEQUENCIA::regclass)"));
-    const Statement upsert(atualizaPedidoIntegracaoSql());
+    // Every status row in one statement: an update of the rows there are, an insert of the others.
+    const Statement statusRows(QStringLiteral(
+        "WITH S AS (SELECT UNNEST(:PEDIDOS::numeric[]) AS SEQUENCIAL_PEDIDO, UNNEST(:SITUACOES::text[]) AS SITUACAO),\n"
+        "ATUALIZADO AS (\n"
+        "  UPDATE ORVEX_VEN.PEDIDO_INTEGRACAO I SET SITUACAO_PEDIDO = S.SITUACAO, SITUACAO_INTEGRACAO = 'E',\n"
+        "         NOME_ARQUIVO = :NOME_ARQUIVO\n"
+        "    FROM S WHERE I.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO RETURNING I.SEQUENCIAL_PEDIDO)\n"
+        "INSERT INTO ORVEX_VEN.PEDIDO_INTEGRACAO\n"
+        "       (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)\n"
+        "SELECT nextval('ORVEX_VEN.SQ_PEDIDO_INTEGRACAO'), S.SEQUENCIAL_PEDIDO, S.SITUACAO, 'E', :NOME_ARQUIVO\n"
+        "  FROM S WHERE S.SEQUENCIAL_PEDIDO NOT IN (SELECT SEQUENCIAL_PEDIDO FROM ATUALIZADO)"));
     const Statement list(orderListSql(OrderList::Pendentes));
     std::string numbers = "{";
-    for (int row = 0; row < c.ticked->recordCount(); ++row)
+    std::string situations = "{";
+    for (int row = 0; row < c.ticked->recordCount(); ++row) {
         numbers += (row ? "," : "") + c.ticked->value(row, 1).toText().toStdString();
+        situations += (row ? ",\"" : "\"") + c.ticked->value(row, 2).toText().toStdString() + '"';
+    }
     numbers += '}';
+    situations += '}';
     measure(state, name, [&] {
         clear.run(c.conn, {{QStringLiteral("CHAVE"), "1"}});
         fill.run(c.conn, {{QStringLiteral("CHAVE"), "1"}, {QStringLiteral("NUMEROS"), numbers}});
         const std::string orderFile = path("Pedido.txt");
         writeRoadnetBare(orderFile, path("Produto.txt"));
-        std::map<QString, std::string> status{{QStringLiteral("NOME_ARQUIVO"), orderFile},
-                                              {QStringLiteral("SITUACAO_INTEGRACAO"), "E"}};
-        for (int row = 0; row < c.ticked->recordCount(); ++row) {
-            const Result id = nextId.run(c.conn, {{QStringLiteral("SEQUENCIA"), "ORVEX_VEN.SQ_PEDIDO_INTEGRACAO"}});
-            status[QStringLiteral("ID_PEDIDO_INTEGRACAO")] = id.text(0, 0);
-            status[QStringLiteral("SEQUENCIAL_PEDIDO")] = c.ticked->value(row, 1).toText().toStdString();
-            status[QStringLiteral("SITUACAO_PEDIDO")] = c.ticked->value(row, 2).toText().toStdString();
-            upsert.run(c.conn, status);
-        }
+        statusRows.run(c.conn, {{QStringLiteral("PEDIDOS"), numbers},
+                                {QStringLiteral("SITUACOES"), situations},
+                                {QStringLiteral("NOME_ARQUIVO"), orderFile}});
         list.run(c.conn, periodParams());
     }, forgetStatusRows);
 }
@@ -400,11 +433,11 @@ void registerAll(int rounds)
         void (*run)(benchmark::State &, const std::string &);
     };
     const Entry entries[] = {
-        {"RoadnetOrders/Libpq", RoadnetOrdersLibpq},
+        {"RoadnetOrders/Floor", RoadnetOrdersFloor},
         {"RoadnetOrders/Writer", RoadnetOrdersWriter},
-        {"PathFindOrders/Libpq", PathFindOrdersLibpq},
+        {"PathFindOrders/Floor", PathFindOrdersFloor},
         {"PathFindOrders/Writer", PathFindOrdersWriter},
-        {"ExportRun/Libpq", ExportRunLibpq},
+        {"ExportRun/Floor", ExportRunFloor},
         {"ExportRun/Run", ExportRunOurs},
     };
     for (int round = 1; round <= rounds; ++round)
