@@ -92,12 +92,10 @@ double TripQueries::idRetornoRoteirizador(db::Database &db, double empresa, qint
 
 bool TripQueries::loadExists(db::Database &db, double empresa, qint64 romaneio)
 {
-    db::Query query(db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.ROMANEIO"
-                                       " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND CODIGO_EMPRESA = :codigo_empresa"));
-    query.setParam(QStringLiteral("sequencial_romaneio"), romaneio);
-    query.setParam(QStringLiteral("codigo_empresa"), empresa);
-    query.open();
-    return query.recordCount() > 0;
+    const auto query = opened(db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.ROMANEIO R"
+                                                 " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND") + kEmpresa,
+                              empresa, romaneio);
+    return query->recordCount() > 0;
 }
 
 QString TripQueries::loadNotFound(qint64 romaneio)

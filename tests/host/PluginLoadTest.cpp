@@ -101,8 +101,8 @@ TEST(PluginLoad, ALoadNamedByTheHostOpensTripModeOnce)
     test::LoadedPlugin plugin;
     ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
     plugin.dbSync(nullptr, db.handle(), nullptr);
-    db.exec(QStringLiteral("insert into orvex_ven.romaneio (sequencial_romaneio, codigo_empresa)"
-                           " values (402, orvex.pkg_orvex_get_empresa());"
+    db.exec(QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Boa Mesa');"
+                           "insert into orvex_ven.romaneio (sequencial_romaneio, codigo_empresa) values (402, 1);"
                            "insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '402', 0)"));
 
     QString loadShown;
