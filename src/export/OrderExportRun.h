@@ -40,6 +40,7 @@ public:
     // those get status rows. refreshLists runs once after the status rows, also
     // when writing them failed. Returns false when the user declined or a writer
     // failed (it said why); refusals after their message end in rot::Abort.
+    // Layout 4 sends through the monitoring platform and is always refused.
     bool run(ExportList list, const db::DataSet &rows, const std::vector<int> &shown,
              const std::function<void()> &refreshLists = {});
 
