@@ -486,6 +486,13 @@
     </message>
 </context>
 <context>
+    <name>TripQueries</name>
+    <message>
+        <source>Carga %1 não encontrada.</source>
+        <translation>Load %1 not found.</translation>
+    </message>
+</context>
+<context>
     <name>VisilogRouteService</name>
     <message>
         <source>O endereço do serviço de rotas Visilog (VISILOG_HOST) não está configurado.</source>
@@ -1419,6 +1426,18 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Billed Trip cancelled successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - </source>
+        <translation>Attention! Locating Delivery failed - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
+        <translation>Attention! Sending Invoice failed - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
+        <translation>Attention! Sending Invoice Items failed - </translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,13 @@
     </message>
 </context>
 <context>
+    <name>TripQueries</name>
+    <message>
+        <source>Carga %1 não encontrada.</source>
+        <translation>Carga %1 no encontrada.</translation>
+    </message>
+</context>
+<context>
     <name>VisilogRouteService</name>
     <message>
         <source>O endereço do serviço de rotas Visilog (VISILOG_HOST) não está configurado.</source>
@@ -1419,6 +1426,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Viaje Facturado cancelado con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - </source>
+        <translation>¡Atención! Falla al Localizar Entrega - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
+        <translation>¡Atención! Falla en el Envío de Factura - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
+        <translation>¡Atención! Falla en el Envío de Ítems de Factura - </translation>
     </message>
 </context>
 <context>
