@@ -78,6 +78,14 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
                          const std::function<void()> &refreshLists)
 {
     m_written.clear();
+    // Layout 4 sends its orders through the monitoring platform: no file, ever.
+    if (m_layout == 4) {
+        m_context.dialogs.message(ui::MessageKind::Error,
+                                  QCoreApplication::translate("OrderExportRun",
+                                                              "OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados"
+                                                              " pela plataforma de monitoramento, não por arquivo."));
+        throw Abort();
+    }
     const QString question = list == ExportList::Pendentes
         ? QCoreApplication::translate("OrderExportRun", "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")
         : QCoreApplication::translate("OrderExportRun", "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?");

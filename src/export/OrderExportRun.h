@@ -46,6 +46,7 @@ public:
     // those get status rows. refreshLists runs once, after the files are in
     // place. Returns false when the user declined. A refusal or a writer's
     // failure ends in rot::Abort after its message; other failures propagate.
+    // Layout 4 sends through the monitoring platform and is always refused.
     bool run(ExportList list, const db::DataSet &rows, const std::vector<int> &shown,
              const std::function<void()> &refreshLists = {});
 

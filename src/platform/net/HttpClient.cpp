@@ -16,7 +16,6 @@ Q_LOGGING_CATEGORY(lcHttp, "rot.net.http", QtWarningMsg)
 namespace rot::net {
 
 namespace {
-constexpr int kFallbackTimeoutMs = 30000;
 constexpr int kMaxRedirects = 10;
 
 QString tr(const char *text)
@@ -56,11 +55,11 @@ HttpClient::~HttpClient()
     delete m_manager;
 }
 
-int HttpClient::defaultTimeoutMs()
+int HttpClient::defaultTimeoutMs(int fallback)
 {
     bool ok = false;
     const int value = Settings::value(QStringLiteral("HTTP_TIMEOUT_MS")).toInt(&ok);
-    return ok && value > 0 ? value : kFallbackTimeoutMs;
+    return ok && value > 0 ? value : fallback;
 }
 
 QString HttpClient::displayUrl(const QUrl &url)

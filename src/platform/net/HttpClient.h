@@ -70,8 +70,9 @@ public:
 
     HttpResponse send(const HttpRequest &request);
 
-    // The installation's time-out (setting HTTP_TIMEOUT_MS).
-    static int defaultTimeoutMs();
+    static constexpr int kFallbackTimeoutMs = 30000;
+    // The installation's time-out (setting HTTP_TIMEOUT_MS), else the fallback.
+    static int defaultTimeoutMs(int fallback = kFallbackTimeoutMs);
     // The URL as it may appear in a message or a log: without user or password.
     static QString displayUrl(const QUrl &url);
 
