@@ -1,7 +1,9 @@
 // roteirizacao export: the pending (or sent) list of a company and period,
-// ticked by order number or whole, sent through the company's export run.
+// ticked by order number or whole, sent through the company's export run, or,
+// on the trip-monitoring layout, to the monitoring platform.
 #include "Arguments.h"
 #include "Commands.h"
+#include "MonitoringRun.h"
 #include "SefazCheck.h"
 #include "Session.h"
 
@@ -12,11 +14,14 @@
 #include "screen/OrderLists.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <numeric>
 
 namespace rot::cli {
 
 namespace {
+constexpr int kMonitoringLayout = 4;
+
 // Ticks the rows of the given orders, or every row; an order not in the list is a usage error.
 void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
 {
@@ -41,6 +46,35 @@ void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
     }
     list.endBulkEdit();
 }
+
+// The ticked orders one by one through "Envia Pedidos", as the screen sends its
+// order; the platform's log goes to standard error. An order was sent when it
+// came out integrated (every item holds a platform id): one line each, the
+// order and its platform id.
+int sendThroughPlatform(Session &session, const db::DataSet &list)
+{
+    MonitoringRun run(session, LogStream::Error);
+    db::Query integrado(session.database(),
+                        QStringLiteral("SELECT P.ID_INTEGRACAO_RAVEX FROM ORVEX_VEN.PEDIDO P"
+                                       " JOIN ORVEX_VEN.PEDIDO_INTEGRACAO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                                       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND I.SITUACAO_INTEGRACAO = 'E'"));
+    bool everyOrder = true;
+    for (int row = 0; row < list.recordCount(); ++row) {
+        if (list.value(row, QStringLiteral("SELECIONADO")).toInt() != 1)
+            continue;
+        const double pedido = list.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+        run.commands().btnEnviaPedidosClick(pedido, list.value(row, QStringLiteral("DESCRICAO_TIPO_CLIENTE")).toText());
+        integrado.close();
+        integrado.setParam(QStringLiteral("PEDIDO"), pedido);
+        integrado.open();
+        if (integrado.recordCount() == 0) {
+            everyOrder = false;
+            continue;
+        }
+        printLines({QStringLiteral("%1\t%2").arg(pedido, 0, 'f', 0).arg(integrado.value(0, 0).toText())});
+    }
+    return everyOrder ? run.exitStatus() : Stopped;
+}
 } // namespace
 
 int exportCommand(const QStringList &arguments)
@@ -62,22 +96,28 @@ int exportCommand(const QStringList &arguments)
     Session session(args.conninfo(), company);
     db::Database &db = session.database();
     const bool resend = args.isSet(QStringLiteral("resend"));
+    const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
+    const bool platform = parameters.layout == kMonitoringLayout;
+    if (platform && resend)
+        throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));
     db::Query list(db, orderListSql(resend ? OrderList::Enviados : OrderList::Pendentes));
     list.setObjectName(resend ? QStringLiteral("Q_PedidosEnviados") : QStringLiteral("Q_Pedidos"));
     const ListPeriod days = period ? ListPeriod{period->from, period->to}
                                    : ListPeriod::ordersDefault(DataHoraServidor(db).date());
     openForPeriod(list, company, days);
     tickOrders(list, orders);
+    if (platform)
+        return sendThroughPlatform(session, list);
 
-    const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
     // As on the screen, pending orders of clients SEFAZ does not enable are unticked first.
     if (!resend)
         checkClientsAtSefaz(db, session.progress(), list);
     OrderExportRun run({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
     std::vector<int> shown(size_t(list.recordCount()));
     std::iota(shown.begin(), shown.end(), 0);
+    // Exactly the files in place when the run ends, however it ends.
+    const auto printWritten = qScopeGuard([&run] { printLines(run.writtenFiles()); });
     const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, shown);
-    printLines(run.writtenFiles());
     return finished && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 

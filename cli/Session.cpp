@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,11 @@ Session::Session(const QString &conninfo, int company)
     exec("CALL orvex.set_nls_parameters()", {});
     exec("CALL orvex.pkg_orvex_set_empresa($1)", QByteArray::number(company));
     m_database.adopt(m_connection.get());
+    // Every command names its company; one that does not exist stops it before any question.
+    if (BuscaValor(m_database, QStringLiteral("ORVEX_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA"),
+                   QStringLiteral("CODIGO_EMPRESA"), double(company))
+            .isNull())
+        throw Error(QCoreApplication::translate("Session", "Empresa %1 não encontrada.").arg(company));
     // Routines that reach the dialogs through the shared service find the console too.
     auto dialogs = std::make_unique<ConsoleDialogs>();
     m_dialogs = dialogs.get();

@@ -13,7 +13,7 @@ int tripCommand(const QStringList &arguments)
     QStringList rest = arguments;
     const QString operation = rest.isEmpty() ? QString() : rest.takeFirst();
     const Arguments args(rest, {{QStringLiteral("load"), QStringLiteral("The load (romaneio)."), QStringLiteral("number")}});
-    using Click = bool (monitoring::MonitoringCommands::*)(double);
+    using Click = bool (monitoring::MonitoringCommands::*)(qint64);
     Click click = nullptr;
     if (operation == QLatin1String("send"))
         click = &monitoring::MonitoringCommands::btnEnviaClick;
@@ -39,7 +39,7 @@ int tripCommand(const QStringList &arguments)
     MonitoringRun run(session);
     // A refusal or a failure shows a red line; an error the button caught (its
     // text in black, as the screen shows it) did not let the operation end either.
-    const bool ended = (run.commands().*click)(double(load));
+    const bool ended = (run.commands().*click)(load);
     return run.exitStatus(ended);
 }
 

@@ -29,6 +29,8 @@ ScriptedAnswer ScriptedAnswer::fromJson(const nlohmann::json &json)
 {
     ScriptedAnswer answer;
     answer.pathPrefix = json.value("path", std::string());
+    answer.exactPath = json.value("exact", false);
+    answer.method = json.value("method", std::string());
     answer.status = json.value("status", 0);
     answer.body = json.value("body", std::string());
     answer.contentType = json.value("content_type", answer.contentType);
@@ -98,11 +100,12 @@ bool Sandbox::listen()
     return m_server.listen_after_bind();
 }
 
-std::unique_ptr<ScriptedAnswer> Sandbox::takeScripted(const std::string &path)
+std::unique_ptr<ScriptedAnswer> Sandbox::takeScripted(const httplib::Request &request)
 {
     std::lock_guard lock(m_mutex);
     for (auto it = m_script.begin(); it != m_script.end(); ++it) {
-        if (startsWith(path, it->pathPrefix)) {
+        const bool pathMatches = it->exactPath ? request.path == it->pathPrefix : startsWith(request.path, it->pathPrefix);
+        if (pathMatches && (it->method.empty() || it->method == request.method)) {
             auto answer = std::make_unique<ScriptedAnswer>(std::move(*it));
             m_script.erase(it);
             return answer;
@@ -117,7 +120,7 @@ void Sandbox::serve(const httplib::Request &request, httplib::Response &response
         std::lock_guard lock(m_mutex);
         m_journal.push_back(record(request));
     }
-    const auto answer = takeScripted(request.path);
+    const auto answer = takeScripted(request);
     if (answer && answer->delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(answer->delayMs));
     if (answer && answer->drop) {

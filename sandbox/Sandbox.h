@@ -15,6 +15,8 @@ namespace sandbox {
 // service's own answer.
 struct ScriptedAnswer {
     std::string pathPrefix; // empty: any service path
+    bool exactPath = false;  // the path itself, not the paths under it
+    std::string method;      // empty: any method
     int status = 0;         // 0: the service answers itself
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
@@ -42,7 +44,7 @@ private:
     void control(const std::string &method, const std::string &path, Handler handler) override;
     void serve(const httplib::Request &request, httplib::Response &response, const Handler &handler);
     void installControl();
-    std::unique_ptr<ScriptedAnswer> takeScripted(const std::string &path);
+    std::unique_ptr<ScriptedAnswer> takeScripted(const httplib::Request &request);
 
     httplib::Server m_server;
     std::vector<std::unique_ptr<Module>> m_modules;

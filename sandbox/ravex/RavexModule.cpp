@@ -103,13 +103,19 @@ void RavexModule::install(Routes &routes, const ModuleContext &context)
             reply(response, 200, {{"success", true}, {"data", ++m_nextId}, {"message", "Registro incluído"}});
         });
 
-    routes.service("GET", R"(/ravex/api/transportadora/([^/]*))",
+    // The document is one path segment as the client encoded it ("%2F" for a '/'):
+    // the segment is read from the raw target, not from the decoded path.
+    routes.service("GET", R"(/ravex/api/transportadora/(.*))",
                    [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;
+                       const std::string prefix = "/ravex/api/transportadora/";
+                       std::string segment = request.target.substr(0, request.target.find('?'));
+                       segment = segment.rfind(prefix, 0) == 0 ? segment.substr(prefix.size()) : std::string("/");
                        std::lock_guard lock(m_mutex);
-                       const std::string document = request.matches[1];
-                       if (const auto it = m_carriers.find(document); it != m_carriers.end())
+                       const std::string document = httplib::detail::decode_url(segment, false);
+                       const auto it = segment.find('/') == std::string::npos ? m_carriers.find(document) : m_carriers.end();
+                       if (it != m_carriers.end())
                            reply(response, 200, {{"success", true}, {"id", *it}});
                        else
                            reply(response, 404, {{"success", false}, {"message", "Transportadora não encontrada"}});
@@ -137,6 +143,11 @@ void RavexModule::install(Routes &routes, const ModuleContext &context)
                        replyList(response, it->second);
                    });
     installTrips(routes);
+    // A path the platform does not serve is answered in its own JSON.
+    for (const char *method : {"GET", "POST", "PUT"})
+        routes.service(method, R"(/ravex/.*)", [](const httplib::Request &, httplib::Response &response) {
+            reply(response, 404, {{"success", false}, {"message", "Recurso não encontrado"}});
+        });
 }
 
 RavexModule::TripPath RavexModule::walk(const httplib::Request &request, httplib::Response &response, int depth)

@@ -1,7 +1,9 @@
 #include "export/ExportWriter.h"
 
 #include "host/DatabaseRoutines.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/text/DatedFileName.h"
 #include "platform/ui/DialogService.h"
@@ -28,6 +30,12 @@ void ExportWriter::begin()
 {
     m_error.clear();
     m_filePath.clear();
+    m_ownFiles = std::make_unique<FileBatch>(); // drops what an earlier call left unpublished
+}
+
+FileBatch *ExportWriter::files() const
+{
+    return m_context.files ? m_context.files : m_ownFiles.get();
 }
 
 void ExportWriter::setWritten(const QString &path)
@@ -52,7 +60,12 @@ bool ExportWriter::run(const QString &subject, const std::function<void()> &body
     begin();
     try {
         body();
+        if (!m_context.files)
+            m_ownFiles->publish();
         return true;
+    } catch (const db::ConnectionLost &) {
+        m_filePath.clear();
+        throw;
     } catch (const std::exception &e) {
         return fail(subject, messageOf(e));
     }
@@ -79,7 +92,8 @@ void ExportWriter::startProgress(int maximum, const QString &path) const
 
 void ExportWriter::informSuccess(const QString &text) const
 {
-    m_context.dialogs.message(ui::MessageKind::Information, text);
+    ui::DialogService &dialogs = m_context.dialogs;
+    files()->afterPublish([&dialogs, text] { dialogs.message(ui::MessageKind::Information, text); });
 }
 
 } // namespace rot

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace rot::db {
 class Database;
@@ -14,14 +15,20 @@ class Progress;
 
 namespace rot {
 
+class FileBatch;
+
 // What every export writer needs: the session, the export folder
 // (CAMINHO_GRAVACAO_ARQUIVO_EXP as stored), the company, and where to report.
+// With files, the writers' finished files wait there (and their success
+// messages with them) until the caller publishes them; without, each writer
+// puts its files in place when it succeeds.
 struct ExportContext {
     db::Database &database;
     ui::Progress &progress;
     ui::DialogService &dialogs;
     QString folder;
     double companyCode = 0;
+    FileBatch *files = nullptr;
 };
 
 // The one face of the export file writers: each concrete writer has a
@@ -51,21 +58,27 @@ protected:
     bool fail(const QString &subject, const QString &message);
     void setError(const QString &message) { m_error = message; }
 
-    // The common steps of the writers fed by a query: runs body and turns any
-    // error it raises into fail(subject, its text).
+    // The common steps of the writers: runs body and turns any error it raises
+    // into fail(subject, its text), but for a lost connection, which goes on
+    // to the caller. When the context has no batch, the files go in place once
+    // body succeeded.
     bool run(const QString &subject, const std::function<void()> &body);
+    // Where the files being written wait: the context's batch, else the writer's own.
+    FileBatch *files() const;
     // Closes the query, sets CODIGO_EMPRESA when asked, opens it.
     void reopen(db::Query &query, bool setCompany) const;
     // The dated export file name for prefix (server date); creates the folder.
     QString datedFileName(const QString &prefix) const;
     // Label "...", the bar's maximum, then "Gerando arquivo <path>...".
     void startProgress(int maximum, const QString &path) const;
+    // Shown once the files are in place.
     void informSuccess(const QString &text) const;
 
 private:
     ExportContext m_context;
     QString m_error;
     QString m_filePath;
+    std::unique_ptr<FileBatch> m_ownFiles;
 };
 
 } // namespace rot

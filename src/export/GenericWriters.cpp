@@ -24,7 +24,7 @@ bool GenericTextWriter::writeLines(const QString &prefix, const QString &subject
         const QString path = firstFreeFileName(timeStampedStem(context(), prefix), QStringLiteral(".txt"));
         context().progress.setLabel(
             QCoreApplication::translate("GenericWriters", "Gerando Arquivo %1...").arg(QFileInfo(path).fileName()));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         for (int i = 0; i < count; ++i) {
             context().progress.setPosition(i);
             file.writeLine(line(i));

@@ -33,14 +33,14 @@ std::vector<OrderStatus> orderStatuses(const std::vector<Record> &records)
 }
 
 // One row per order in ORVEX_VEN.PEDIDO_INTEGRACAO, inserted the first time and
-// updated afterwards; an id is taken from the sequence for every order, also
-// when the row is only updated. Each row is committed on its own: a failure
-// stops at that order and propagates, the rows before it stay.
+// updated afterwards, every order of the list in one statement; an id is taken
+// from the sequence for every record, in list order, also when the row is only
+// updated (a later record of the same order decides its statuses). Opens no
+// transaction: the export run holds all its status rows in one.
 void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &pedidos, const QString &nomeArquivo);
 
-// Q_AtualizaPedidoIntegracao: the update, or the insert when no row was updated,
-// as one statement (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO,
-// :SITUACAO_INTEGRACAO, :NOME_ARQUIVO).
+// Q_AtualizaPedidoIntegracao: that statement, over :PEDIDOS (a JSON array of
+// [SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO] in list order) and :NOME_ARQUIVO.
 QString atualizaPedidoIntegracaoSql();
 
 // The same for the clients of a Visilog client sheet, in ORVEX_VEN.CLIENTE_INTEGRACAO.

@@ -7,34 +7,22 @@
 #include "export/RoadnetWriters.h"
 #include "export/VisilogSheetWriters.h"
 #include "host/DatabaseRoutines.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <cmath>
 
 namespace rot {
 
 namespace {
-// Runs the status rows, then the one refresh of the lists, which also follows a failure.
-template <typename Work>
-void thenRefresh(const std::function<void()> &refreshLists, Work work)
-{
-    try {
-        work();
-    } catch (...) {
-        if (refreshLists)
-            refreshLists();
-        throw;
-    }
-    if (refreshLists)
-        refreshLists();
-}
-
 // A client's code in a client list of the run.
 QString clientKey(const db::DataSet &rows, int row)
 {
@@ -74,12 +62,30 @@ int marcarPedidosSelecionados(db::Database &db, const db::DataSet &rows, const s
     return int(pedidos.size());
 }
 
+// What the run records once its files are written, and the names the rows carry.
+struct OrderExportRun::StatusRows {
+    std::vector<OrderStatus> orders;
+    QString orderFile;
+    std::vector<TClienteRastreador> clients; // Visilog
+    QString clientFile;
+};
+
 OrderExportRun::OrderExportRun(const ExportContext &context, int layout) : m_context(context), m_layout(layout) {}
+
+OrderExportRun::~OrderExportRun() = default;
 
 bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::vector<int> &shown,
                          const std::function<void()> &refreshLists)
 {
     m_written.clear();
+    // Layout 4 sends its orders through the monitoring platform: no file, ever.
+    if (m_layout == 4) {
+        m_context.dialogs.message(ui::MessageKind::Error,
+                                  QCoreApplication::translate("OrderExportRun",
+                                                              "OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados"
+                                                              " pela plataforma de monitoramento, não por arquivo."));
+        throw Abort();
+    }
     const QString question = list == ExportList::Pendentes
         ? QCoreApplication::translate("OrderExportRun", "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")
         : QCoreApplication::translate("OrderExportRun", "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?");
@@ -93,23 +99,44 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
             if (rows.value(row, tick).toInt() == 1)
                 ticked.push_back(row);
     }
+    // The generic and Visilog layouts end without a word when nothing is ticked.
+    if (ticked.empty() && (m_layout == 1 || m_layout == 2))
+        return true;
+
+    // The writers leave their files here; what is not in place when the run ends goes.
+    m_files = std::make_unique<FileBatch>();
+    m_context.files = m_files.get();
+    const auto dropUnpublished = qScopeGuard([this] {
+        m_context.files = nullptr;
+        m_files.reset();
+    });
+    StatusRows statuses;
     switch (m_layout) {
     case 1:
-        return runGeneric(rows, ticked, refreshLists);
+        runGeneric(rows, ticked, statuses);
+        break;
     case 2:
-        return runVisilog(list, rows, ticked, refreshLists);
+        if (!runVisilog(list, rows, ticked, statuses))
+            return false;
+        break;
     case 5:
-        return runRoadnet(rows, ticked, refreshLists);
+        runRoadnet(rows, ticked, statuses);
+        break;
     default:
-        return runPathFind(rows, ticked, refreshLists);
+        runPathFind(rows, ticked, statuses);
+        break;
     }
+    record(statuses);
+    // Committed: the files take their names (and the writers' success messages follow).
+    const auto written = qScopeGuard([this] { m_written = m_files->published(); });
+    m_files->publish();
+    if (refreshLists)
+        refreshLists();
+    return true;
 }
 
-bool OrderExportRun::runGeneric(const db::DataSet &rows, const std::vector<int> &ticked,
-                                const std::function<void()> &refreshLists)
+void OrderExportRun::runGeneric(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses)
 {
-    if (ticked.empty())
-        return true;
     std::vector<TPedidoRoteirizador> pedidos;
     std::vector<TClienteRoteirizador> clientes;
     QSet<QString> clientesVistos;
@@ -123,21 +150,17 @@ bool OrderExportRun::runGeneric(const db::DataSet &rows, const std::vector<int> 
         }
     }
     GenericClientWriter clientWriter(m_context);
-    if (!wrote(clientWriter, clientWriter.write(clientes)))
-        return false;
+    require(clientWriter.write(clientes));
     GenericOrderWriter orderWriter(m_context);
-    if (!wrote(orderWriter, orderWriter.write(pedidos)))
-        return false;
-    thenRefresh(refreshLists, [&] { atualizaPedidoIntegracao(m_context.database, orderStatuses(pedidos), orderWriter.fileName()); });
+    require(orderWriter.write(pedidos));
+    statuses.orders = orderStatuses(pedidos);
+    statuses.orderFile = orderWriter.fileName();
     informSuccess();
-    return true;
 }
 
 bool OrderExportRun::runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked,
-                                const std::function<void()> &refreshLists)
+                                StatusRows &statuses)
 {
-    if (ticked.empty())
-        return true;
     const OrderSource source = list == ExportList::Pendentes ? OrderSource::Pendentes : OrderSource::Reenvio;
     db::Query verifica(m_context.database,
                        QStringLiteral("SELECT SITUACAO_INTEGRACAO FROM ORVEX_VEN.CLIENTE_INTEGRACAO "
@@ -171,23 +194,25 @@ bool OrderExportRun::runVisilog(ExportList list, const db::DataSet &rows, const 
 
     if (!clientes.empty()) {
         VisilogClientSheetWriter clientWriter(m_context);
-        if (!wrote(clientWriter, clientWriter.write(clientes)))
-            return false;
+        require(clientWriter.write(clientes));
         // A sheet the user chose not to replace holds none of these clients.
-        if (!clientWriter.fileName().isEmpty())
-            atualizaClienteIntegracao(m_context.database, clientes, clientWriter.fileName());
+        if (!clientWriter.fileName().isEmpty()) {
+            statuses.clients = std::move(clientes);
+            statuses.clientFile = clientWriter.fileName();
+        }
     }
     VisilogOrderSheetWriter orderWriter(m_context);
-    if (!wrote(orderWriter, orderWriter.write(pedidos)) || orderWriter.fileName().isEmpty())
+    require(orderWriter.write(pedidos));
+    // Declining to replace the order sheet ends the run with nothing written or recorded.
+    if (orderWriter.fileName().isEmpty())
         return false;
-    thenRefresh(refreshLists,
-                [&] { atualizaPedidoIntegracao(m_context.database, orderStatuses(pedidos), orderWriter.fileName()); });
+    statuses.orders = orderStatuses(pedidos);
+    statuses.orderFile = orderWriter.fileName();
     informSuccess();
     return true;
 }
 
-bool OrderExportRun::runRoadnet(const db::DataSet &rows, const std::vector<int> &ticked,
-                                const std::function<void()> &refreshLists)
+void OrderExportRun::runRoadnet(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses)
 {
     requireFolder();
     std::vector<TPedidoRoadnet> pedidos;
@@ -195,15 +220,12 @@ bool OrderExportRun::runRoadnet(const db::DataSet &rows, const std::vector<int> 
         pedidos.push_back(pedidoRoadnet(rows, row));
     requireKeyList(rows, ticked);
     RoadnetOrderWriter writer(m_context);
-    if (!wrote(writer, writer.write()))
-        return false;
-    m_written << writer.itemFilePath();
-    thenRefresh(refreshLists, [&] { atualizaPedidoIntegracao(m_context.database, orderStatuses(pedidos), writer.filePath()); });
-    return true;
+    require(writer.write());
+    statuses.orders = orderStatuses(pedidos);
+    statuses.orderFile = writer.filePath();
 }
 
-bool OrderExportRun::runPathFind(const db::DataSet &rows, const std::vector<int> &ticked,
-                                 const std::function<void()> &refreshLists)
+void OrderExportRun::runPathFind(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses)
 {
     requireFolder();
     std::vector<TPedidoRoteirizador> pedidos;
@@ -211,17 +233,23 @@ bool OrderExportRun::runPathFind(const db::DataSet &rows, const std::vector<int>
         pedidos.push_back(pedidoRoteirizador(rows, row));
     requireKeyList(rows, ticked);
     PathFindClientWriter clientWriter(m_context);
-    if (!wrote(clientWriter, clientWriter.write()))
-        return false;
+    require(clientWriter.write());
     PathFindProductWriter productWriter(m_context);
-    if (!wrote(productWriter, productWriter.write()))
-        return false;
+    require(productWriter.write());
     PathFindOrderWriter orderWriter(m_context);
-    if (!wrote(orderWriter, orderWriter.write()))
-        return false;
-    thenRefresh(refreshLists,
-                [&] { atualizaPedidoIntegracao(m_context.database, orderStatuses(pedidos), orderWriter.filePath()); });
-    return true;
+    require(orderWriter.write());
+    statuses.orders = orderStatuses(pedidos);
+    statuses.orderFile = orderWriter.filePath();
+}
+
+// Every status row of the run in one transaction.
+void OrderExportRun::record(const StatusRows &statuses)
+{
+    db::TransactionGuard transaction(m_context.database);
+    if (!statuses.clientFile.isEmpty())
+        atualizaClienteIntegracao(m_context.database, statuses.clients, statuses.clientFile);
+    atualizaPedidoIntegracao(m_context.database, statuses.orders, statuses.orderFile);
+    transaction.commit();
 }
 
 void OrderExportRun::requireFolder()
@@ -245,16 +273,20 @@ void OrderExportRun::requireKeyList(const db::DataSet &rows, const std::vector<i
     throw Abort();
 }
 
-bool OrderExportRun::wrote(const ExportWriter &writer, bool ok)
+void OrderExportRun::require(bool written)
 {
-    if (ok && !writer.filePath().isEmpty())
-        m_written << writer.filePath();
-    return ok;
+    // The writer said why it failed.
+    if (!written)
+        throw Abort();
 }
 
 void OrderExportRun::informSuccess()
 {
-    m_context.dialogs.message(ui::MessageKind::Information, QCoreApplication::translate("OrderExportRun", "Arquivo gerado com sucesso!"));
+    ui::DialogService &dialogs = m_context.dialogs;
+    m_files->afterPublish([&dialogs] {
+        dialogs.message(ui::MessageKind::Information,
+                        QCoreApplication::translate("OrderExportRun", "Arquivo gerado com sucesso!"));
+    });
 }
 
 } // namespace rot

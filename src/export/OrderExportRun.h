@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace rot::db {
@@ -29,36 +30,45 @@ enum class ExportList {
 };
 
 // The order export run: the ticked rows of an order list written to the files
-// of the company's routing layout, then a status row per exported order.
+// of the company's routing layout, then a status row per exported order. All or
+// nothing: the files wait under temporary names in the export folder while
+// every status row of the run goes in one transaction; only after its commit
+// do they take their names. A failure before the commit leaves no export file
+// and no status row.
 class OrderExportRun {
 public:
     // context.folder and context.companyCode as the company's parameters give them.
     OrderExportRun(const ExportContext &context, int layout);
+    ~OrderExportRun();
 
     // rows: the order list; shown: its data-set rows in the order the grid shows
     // them. Only shown rows whose SELECIONADO is 1 are exported, and exactly
-    // those get status rows. refreshLists runs once after the status rows, also
-    // when writing them failed. Returns false when the user declined or a writer
-    // failed (it said why); refusals after their message end in rot::Abort.
+    // those get status rows. refreshLists runs once, after the files are in
+    // place. Returns false when the user declined. A refusal or a writer's
+    // failure ends in rot::Abort after its message; other failures propagate.
+    // Layout 4 sends through the monitoring platform and is always refused.
     bool run(ExportList list, const db::DataSet &rows, const std::vector<int> &shown,
              const std::function<void()> &refreshLists = {});
 
-    // Every file written by the last run, full paths, in writing order.
+    // Every file the last run put in place, full paths, in writing order.
     const QStringList &writtenFiles() const { return m_written; }
 
 private:
-    bool runGeneric(const db::DataSet &rows, const std::vector<int> &ticked, const std::function<void()> &refreshLists);
-    bool runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked,
-                    const std::function<void()> &refreshLists);
-    bool runRoadnet(const db::DataSet &rows, const std::vector<int> &ticked, const std::function<void()> &refreshLists);
-    bool runPathFind(const db::DataSet &rows, const std::vector<int> &ticked, const std::function<void()> &refreshLists);
+    struct StatusRows;
+    void runGeneric(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
+    bool runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
+    void runRoadnet(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
+    void runPathFind(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
+    void record(const StatusRows &statuses);
     void requireFolder();
     void requireKeyList(const db::DataSet &rows, const std::vector<int> &ticked);
-    bool wrote(const ExportWriter &writer, bool ok);
+    void require(bool written);
+    // "Arquivo gerado com sucesso!" once the files are in place.
     void informSuccess();
 
     ExportContext m_context;
     int m_layout;
+    std::unique_ptr<FileBatch> m_files;
     QStringList m_written;
 };
 

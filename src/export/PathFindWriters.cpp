@@ -35,7 +35,7 @@ bool PathFindClientWriter::write(db::Query &clients)
     return run(QCoreApplication::translate("PathFindWriters", "clientes"), [&] {
         reopen(clients, true);
         const QString path = datedFileName(QStringLiteral("REMESSA_CLIENTE"));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         const int count = clients.recordCount();
         startProgress(count, path);
         const ClientLine line(clients, ClientLine::Coordinates::AsGiven);
@@ -59,7 +59,7 @@ bool PathFindProductWriter::write(db::Query &products, bool initialLoad)
     return run(QCoreApplication::translate("PathFindWriters", "produtos"), [&] {
         reopen(products, !initialLoad);
         const QString path = datedFileName(QStringLiteral("REMESSA_PRODUTO"));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         const int count = products.recordCount();
         startProgress(count, path);
         enum { Codigo, Linha, Descricao, Caixa, Bruto, Liquido, Situacao };
@@ -93,7 +93,7 @@ bool PathFindOrderWriter::write(db::Query &orders, db::Query &items)
     return run(QCoreApplication::translate("PathFindWriters", "pedidos"), [&] {
         reopen(orders, true);
         const QString path = datedFileName(QStringLiteral("REMESSA_PEDIDO"));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         const int count = orders.recordCount();
         startProgress(count, path);
         enum { Cliente, Tipo, Ano, Mes, Dia, Pedido, Representante, NomeRepresentante, Valor };
@@ -137,7 +137,7 @@ bool PathFindVehicleWriter::write(db::Query &vehicles)
     return run(QCoreApplication::translate("PathFindWriters", "veículos"), [&] {
         reopen(vehicles, false);
         const QString path = datedFileName(QStringLiteral("REMESSA_VEICULO"));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         const int count = vehicles.recordCount();
         startProgress(count, path);
         enum { Placa, Codigo, Situacao, Carga, M3 };

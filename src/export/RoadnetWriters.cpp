@@ -7,7 +7,6 @@
 #include "platform/ui/Progress.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 namespace rot {
@@ -26,8 +25,8 @@ bool RoadnetOrderWriter::write(db::Query &orders, db::Query &items)
         reopen(orders, true);
         const QString orderPath = datedFileName(QStringLiteral("Pedido"));
         const QString itemPath = datedFileName(QStringLiteral("Produto"));
-        ExportTextFile orderFile(orderPath);
-        ExportTextFile itemFile(itemPath);
+        ExportTextFile orderFile(orderPath, files());
+        ExportTextFile itemFile(itemPath, files());
         const int count = orders.recordCount();
         startProgress(count, orderPath);
 
@@ -53,13 +52,9 @@ bool RoadnetOrderWriter::write(db::Query &orders, db::Query &items)
                                                QString::number(++itemLine)}
                                        .join(separator));
         }
+        // The pair goes in place together or not at all.
         orderFile.close();
-        try {
-            itemFile.close();
-        } catch (...) {
-            QFile::remove(orderPath); // the pair goes together or not at all
-            throw;
-        }
+        itemFile.close();
         setWritten(orderPath);
         m_itemFilePath = itemPath;
         context().progress.hideProgress();
@@ -72,7 +67,7 @@ bool RoadnetClientWriter::write(db::Query &clients)
     return run(QCoreApplication::translate("RoadnetWriters", "clientes"), [&] {
         reopen(clients, true);
         const QString path = datedFileName(QStringLiteral("REMESSA_CLIENTE"));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         const int count = clients.recordCount();
         startProgress(count, path);
         const ClientLine line(clients, ClientLine::Coordinates::CommaDecimals);
@@ -91,7 +86,7 @@ bool RoadnetProductWriter::write(db::Query &products, bool initialLoad)
     return run(QCoreApplication::translate("RoadnetWriters", "produtos"), [&] {
         reopen(products, !initialLoad);
         const QString path = datedFileName(QStringLiteral("REMESSA_PRODUTO"));
-        ExportTextFile file(path);
+        ExportTextFile file(path, files());
         const int count = products.recordCount();
         startProgress(count, path);
         const ColumnText product(products, {"CODIGO_PRODUTO", "DESCRICAO"});

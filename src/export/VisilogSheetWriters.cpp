@@ -51,7 +51,7 @@ bool writeSheet(const ExportContext &context, const QString &prefix, const QStri
             "VisilogSheetWriters", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
         return true;
     try {
-        const std::unique_ptr<SheetWriter> sheet = createXlsWriter(path);
+        const std::unique_ptr<SheetWriter> sheet = createXlsWriter(path, context.files);
         sheet->addSheet(sheetName);
         for (size_t i = 0; i < records.size(); ++i) {
             context.progress.setPosition(int(i));

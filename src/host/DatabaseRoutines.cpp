@@ -2,6 +2,7 @@
 
 #include "host/BatchRoutines.h"
 #include "platform/base/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,8 @@ double ProximoSequencial(db::Database &db, const QString &sequence)
         db::Query query(db, QStringLiteral("SELECT nextval(:sequencia::regclass) SEQUENCIAL FROM DUAL"));
         query.setParam(QStringLiteral("sequencia"), name);
         return firstValue(query).toDouble();
+    } catch (const db::ConnectionLost &) {
+        throw; // not a question of the sequence
     } catch (const std::exception &) {
         throw Error(QCoreApplication::translate("DatabaseRoutines", "Sequence %1 não existe!").arg(name));
     }

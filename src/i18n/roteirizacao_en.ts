@@ -53,10 +53,32 @@
     </message>
 </context>
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Não foi possível %1 o arquivo &quot;%2&quot;: %3</source>
+        <translation>Could not %1 the file &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>create</translation>
+    </message>
+    <message>
+        <source>gravar</source>
+        <translation>write</translation>
+    </message>
+</context>
+<context>
     <name>DataGrid</name>
     <message>
         <source>(Todos)</source>
         <translation>(All)</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
     </message>
 </context>
 <context>
@@ -241,6 +263,10 @@
     <message>
         <source>Arquivo gerado com sucesso!</source>
         <translation>File generated successfully!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados pela plataforma de monitoramento, não por arquivo.</source>
+        <translation>OPERATION NOT ALLOWED! This company&apos;s orders are sent through the monitoring platform, not by file.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +512,13 @@
     <message>
         <source>Tipo de campo inválido: %1</source>
         <translation>Invalid field type: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripQueries</name>
+    <message>
+        <source>Carga %1 não encontrada.</source>
+        <translation>Load %1 not found.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1456,18 @@ Do you want to overwrite the existing file?</translation>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Billed Trip cancelled successfully</translation>
     </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - </source>
+        <translation>Attention! Locating Delivery failed - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
+        <translation>Attention! Sending Invoice failed - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
+        <translation>Attention! Sending Invoice Items failed - </translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TrafegusTrips</name>
@@ -1789,22 +1834,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
     <message>
-        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
-        <translation>eight fields ending in &apos;;&apos; are expected.</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
-        <translation>The selected file is not valid. Header length is not 90</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
-        <translation>The selected file is not a return file. Header does not start with HEADER</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
-        <translation>Could not open the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>A resposta do serviço de rotas não é uma lista de rotas.</source>
         <translation>The routes service response is not a list of routes.</translation>
     </message>
@@ -1815,6 +1844,47 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>ROT_LISTPED da rota %1 não é uma lista.</source>
         <translation>ROT_LISTPED of route %1 is not a list.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::PathFindLines</name>
+    <message>
+        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>The selected file is not valid. Header length is not 90</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>The selected file is not a return file. Header does not start with HEADER</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::ReturnFileReader</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo comum.</source>
+        <translation>The file %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de retorno está vazio.</source>
+        <translation>The return file is empty.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 é maior que o limite de %2 MB.</source>
+        <translation>The file %1 is larger than the limit of %2 MB.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::RoadnetLines</name>
+    <message>
+        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
+        <translation>eight fields ending in &apos;;&apos; are expected.</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1908,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
         <translation>The listed orders were not imported, the data has one or more inconsistencies! Please check.</translation>
+    </message>
+    <message>
+        <source>Lendo arquivo %1...</source>
+        <translation>Reading file %1...</translation>
     </message>
 </context>
 <context>

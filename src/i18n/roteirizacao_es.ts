@@ -53,10 +53,32 @@
     </message>
 </context>
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Não foi possível %1 o arquivo &quot;%2&quot;: %3</source>
+        <translation>No se pudo %1 el archivo &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>crear</translation>
+    </message>
+    <message>
+        <source>gravar</source>
+        <translation>grabar</translation>
+    </message>
+</context>
+<context>
     <name>DataGrid</name>
     <message>
         <source>(Todos)</source>
         <translation>(Todos)</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
     </message>
 </context>
 <context>
@@ -241,6 +263,10 @@
     <message>
         <source>Arquivo gerado com sucesso!</source>
         <translation>¡Archivo generado con éxito!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados pela plataforma de monitoramento, não por arquivo.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Los pedidos de esta empresa se envían por la plataforma de monitoreo, no por archivo.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +512,13 @@
     <message>
         <source>Tipo de campo inválido: %1</source>
         <translation>Tipo de campo no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripQueries</name>
+    <message>
+        <source>Carga %1 não encontrada.</source>
+        <translation>Carga %1 no encontrada.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1456,18 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Viaje Facturado cancelado con éxito</translation>
     </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - </source>
+        <translation>¡Atención! Falla al Localizar Entrega - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
+        <translation>¡Atención! Falla en el Envío de Factura - </translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
+        <translation>¡Atención! Falla en el Envío de Ítems de Factura - </translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TrafegusTrips</name>
@@ -1789,22 +1834,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
     <message>
-        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
-        <translation>se esperan ocho campos terminados en &apos;;&apos;.</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
-        <translation>El archivo seleccionado no es válido. Encabezado con tamaño distinto de 90</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
-        <translation>El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
-        <translation>No se pudo abrir el archivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>A resposta do serviço de rotas não é uma lista de rotas.</source>
         <translation>La respuesta del servicio de rutas no es una lista de rutas.</translation>
     </message>
@@ -1815,6 +1844,47 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>ROT_LISTPED da rota %1 não é uma lista.</source>
         <translation>ROT_LISTPED de la ruta %1 no es una lista.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::PathFindLines</name>
+    <message>
+        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>El archivo seleccionado no es válido. Encabezado con tamaño distinto de 90</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::ReturnFileReader</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo comum.</source>
+        <translation>El archivo %1 no es un archivo común.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>No se pudo abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de retorno está vazio.</source>
+        <translation>El archivo de retorno está vacío.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 é maior que o limite de %2 MB.</source>
+        <translation>El archivo %1 es mayor que el límite de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>No se pudo leer el archivo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rot::returns::RoadnetLines</name>
+    <message>
+        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
+        <translation>se esperan ocho campos terminados en &apos;;&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1908,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
         <translation>Los pedidos listados no fueron importados, ¡existe(n) inconsistencia(s) en los datos! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Lendo arquivo %1...</source>
+        <translation>Leyendo archivo %1...</translation>
     </message>
 </context>
 <context>

@@ -111,12 +111,14 @@ QString IntegrationConsole::pointerText(const QDateTime &moment)
 
 void IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label,
                                              const QString &resposta, const QString &envio, const QString &chave,
-                                             int status, double idApi)
+                                             int status, double idApi, bool failed)
 {
     const ResourceRow row = resource(idApi, nomeRecurso);
     if (!row.found)
         return;
-    const Outcome result = outcome(status);
+    Outcome result = outcome(status);
+    if (failed && result.resolveIntegracao == 0)
+        result = outcome(999); // pending on the client's side, as a refusal before any call
     const QDateTime now = Clock::now();
     db::Query insert(m_db, QStringLiteral(
         "INSERT INTO ORVEX_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR,"

@@ -51,9 +51,11 @@ public:
     static QString pointerText(const QDateTime &moment);
 
     // Writes one log row and moves the resource's pointer to now; nothing when
-    // the API has no such resource. Texts arrive already masked.
+    // the API has no such resource. Texts arrive already masked. A failed call
+    // needs attention whatever its status: a refusal the platform answered 200
+    // to is pending, not concluded.
     void gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label, const QString &resposta,
-                             const QString &envio, const QString &chave, int status, double idApi);
+                             const QString &envio, const QString &chave, int status, double idApi, bool failed = false);
 
 private:
     db::Database &m_db;

@@ -35,6 +35,11 @@ bool Answer::succeeded() const
     return status == 200 && member(QStringLiteral("success")) == QLatin1String("true");
 }
 
+bool Answer::notFound() const
+{
+    return (status == 200 || status == 404) && !succeeded();
+}
+
 MonitoringClient::MonitoringClient(db::Database &db, net::HttpClient &http, MonitoringLog &log)
     : m_db(db), m_http(http), m_log(log), m_console(db)
 {
@@ -89,9 +94,10 @@ void MonitoringClient::exibirLog(const QString &texto, LogColor cor)
 
 void MonitoringClient::gravarLogIntegracao(const QString &resource, int kind, const QString &label,
                                            const QString &resposta, const QString &envio, const QString &chave,
-                                           int status, int idApi)
+                                           int status, int idApi, bool failed)
 {
-    m_console.gravarLogIntegracao(resource, kind, mask(label), quoted(resposta), mask(envio), mask(chave), status, idApi);
+    m_console.gravarLogIntegracao(resource, kind, mask(label), quoted(resposta), mask(envio), mask(chave), status, idApi,
+                                  failed);
 }
 
 double MonitoringClient::sequence(const QString &name)
@@ -126,7 +132,7 @@ bool MonitoringClient::validaParametrizacao(QChar provider, int)
     const bool t = provider == QLatin1Char('T');
     const bool x = provider == QLatin1Char('X');
     const QString &command = m_state.actionButton;
-    const QString load = db::Value(m_state.vSequencialRomaneio).toText();
+    const QString load = QString::number(m_state.vSequencialRomaneio);
     const QString noApi = tr("Atenção, API para comunicação com sistema de monitoramento não parametrizada. "
                              "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
     const QString apiNotFound = QStringLiteral("API não encontrada");
@@ -245,7 +251,7 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
             addSecret(m_state.accessToken);
             m_console.storeToken(row.idIntegracaoApi, m_state.accessToken);
             gravarLogIntegracao(resource, 0, QStringLiteral("Atualização Token"), answer.text, body,
-                                db::Value(m_state.vSequencialRomaneio).toText(), answer.status, idApi);
+                                QString::number(m_state.vSequencialRomaneio), answer.status, idApi);
         } catch (const std::exception &error) {
             m_state.vStatusCode = m_lastStatus;
             m_state.vJsonEnvio = body;
@@ -260,10 +266,10 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
     return true;
 }
 
-bool MonitoringClient::prepare()
+void MonitoringClient::prepare()
 {
-    return validaParametrizacao(provider(), m_state.vIdApi)
-           && autenticacao(QStringLiteral("Authenticate"), m_state.vIdApi);
+    if (!validaParametrizacao(provider(), m_state.vIdApi) || !autenticacao(QStringLiteral("Authenticate"), m_state.vIdApi))
+        throw CommandStop(m_lastResponse);
 }
 
 std::optional<ResourceRow> MonitoringClient::openResource(const QString &resource, const QString &progress)
@@ -348,9 +354,36 @@ Answer MonitoringClient::sendOrStop(const QByteArray &method, const QString &url
     }
 }
 
+Answer MonitoringClient::acceptedOrStop(const QByteArray &method, const QString &url, const QString &body,
+                                        const QString &pendingLabel, const QString &logged, const QString &opening,
+                                        const QString &closing, const std::function<bool(const Answer &)> &accepted)
+{
+    const Answer answer = sendOrStop(method, url, body, pendingLabel, logged, opening, closing);
+    if (!accepted(answer))
+        stop(pendingLabel, logged, opening, closing);
+    m_state.vStatusCode = answer.status;
+    return answer;
+}
+
+std::optional<Answer> MonitoringClient::lookUpOrStop(const QString &url, const QString &body, const QString &pendingLabel,
+                                                     const QString &opening, const QString &closing)
+{
+    const Answer answer = sendOrStop("GET", url, body, pendingLabel, body, opening, closing);
+    if (answer.notFound())
+        return std::nullopt;
+    if (!answer.succeeded())
+        stop(pendingLabel, body, opening, closing);
+    m_state.vStatusCode = answer.status;
+    return answer;
+}
+
 bool MonitoringClient::runCommand(const QString &action, const std::function<void()> &operation)
 {
     m_state.actionButton = action;
+    // Nothing of an earlier command is logged against this one.
+    m_lastResourceName.clear();
+    m_lastStatus = 0;
+    m_lastResponse.clear();
     m_state.vJsonEnvio.clear();
     m_state.vJsonRetorno.clear();
     m_state.vIdentificador.clear();
@@ -371,7 +404,7 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
         if (!silent && !m_state.vJsonRetorno.isEmpty())
             exibirLog(m_state.vJsonRetorno, LogColor::Black);
         gravarLogIntegracao(m_lastResourceName, 0, m_state.vIdentificador, m_state.vJsonRetorno, m_state.vJsonEnvio,
-                            db::Value(m_state.vSequencialRomaneio).toText(), m_state.vStatusCode, m_state.vIdApi);
+                            QString::number(m_state.vSequencialRomaneio), m_state.vStatusCode, m_state.vIdApi, true);
     } catch (const std::exception &error) {
         exibirLog(messageOf(error), LogColor::Red);
     }

@@ -26,7 +26,7 @@ struct CommandState {
     double vCodigoEmpresa = 0;
     int vIdApi = 0;
     int vStatusCode = 0; // 999: refused before any call
-    double vSequencialRomaneio = 0;
+    qint64 vSequencialRomaneio = 0;
     QString accessToken;
     QString actionButton;
     QString vJsonEnvio;
@@ -51,6 +51,9 @@ struct Answer {
     QString member(const QString &name) const; // the member search
     // Status 200 and member "success" "true".
     bool succeeded() const;
+    // What a look-up takes for "not there": 200 or 404 without success. Any
+    // other unsuccessful answer (401, 400, ...) is a refusal of the call.
+    bool notFound() const;
 };
 
 // The call frame every monitoring operation runs in: provider and API choice,
@@ -78,12 +81,13 @@ public:
     bool validaParametrizacao(QChar provider, int idApi);
     bool autenticacao(const QString &resource, int idApi);
 
-    // Every operation's opening: parameter checks, then authentication.
-    bool prepare();
+    // Every operation's opening: parameter checks, then authentication. A refusal
+    // or a failed token request stops the command.
+    void prepare();
 
     void exibirLog(const QString &texto, LogColor cor);
     void gravarLogIntegracao(const QString &resource, int kind, const QString &label, const QString &resposta,
-                             const QString &envio, const QString &chave, int status, int idApi);
+                             const QString &envio, const QString &chave, int status, int idApi, bool failed = false);
     double sequence(const QString &name);
 
     // The resource call pattern: progress line, resource row, refusals. Nothing
@@ -104,6 +108,15 @@ public:
     // send() of a stop-style operation: an error of the call is the operation's failure.
     Answer sendOrStop(const QByteArray &method, const QString &url, const QString &body, const QString &pendingLabel,
                       const QString &logged, const QString &opening, const QString &closing);
+    // sendOrStop() whose answer must pass `accepted` too, else the operation's
+    // failure ends the command; the status of an accepted answer is kept.
+    Answer acceptedOrStop(const QByteArray &method, const QString &url, const QString &body, const QString &pendingLabel,
+                          const QString &logged, const QString &opening, const QString &closing,
+                          const std::function<bool(const Answer &)> &accepted = &Answer::succeeded);
+    // A look-up: nothing when the platform does not know the object; any other
+    // answer that is not a success ends the command as acceptedOrStop() does.
+    std::optional<Answer> lookUpOrStop(const QString &url, const QString &body, const QString &pendingLabel,
+                                       const QString &opening, const QString &closing);
     [[noreturn]] void stop(const QString &pendingLabel, const QString &body, const QString &opening,
                            const QString &closing, const std::exception *error = nullptr);
 

@@ -3,6 +3,7 @@
 #include "monitoring/RavexOrders.h"
 #include "monitoring/RavexRoutes.h"
 #include "monitoring/TripOperations.h"
+#include "monitoring/TripQueries.h"
 
 namespace rot::monitoring {
 
@@ -13,46 +14,52 @@ MonitoringCommands::MonitoringCommands(db::Database &db, net::HttpClient &http, 
     m_client.show();
 }
 
-void MonitoringCommands::btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente)
+bool MonitoringCommands::btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente)
 {
-    m_client.runCommand(QStringLiteral("Envia Pedido"), [&] {
+    return m_client.runCommand(QStringLiteral("Envia Pedido"), [&] {
         RavexOrders(m_client).operacaoEnviaPedido(sequencialPedido, descricaoTipoCliente);
     });
 }
 
-void MonitoringCommands::btnEnviaCargaClick(double codigoEquipamento)
+bool MonitoringCommands::btnEnviaCargaClick(double codigoEquipamento)
 {
-    m_client.runCommand(QStringLiteral("Envia Carga"), [&] { RavexOrders(m_client).operacaoEnviaCarga(codigoEquipamento); });
+    return m_client.runCommand(QStringLiteral("Envia Carga"), [&] { RavexOrders(m_client).operacaoEnviaCarga(codigoEquipamento); });
 }
 
-void MonitoringCommands::btnProcessaRetornoClick()
+bool MonitoringCommands::btnProcessaRetornoClick()
 {
-    m_client.runCommand(QStringLiteral("Processa Retorno"), [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
+    return m_client.runCommand(QStringLiteral("Processa Retorno"), [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
 }
 
-bool MonitoringCommands::btnEnviaClick(double sequencialRomaneio)
+bool MonitoringCommands::btnEnviaClick(qint64 sequencialRomaneio)
+{
+    return tripClick(QStringLiteral("Envia"), sequencialRomaneio, &TripOperations::operacaoEnvia);
+}
+
+bool MonitoringCommands::btnCorrigeClick(qint64 sequencialRomaneio)
+{
+    return tripClick(QStringLiteral("Resolve"), sequencialRomaneio, &TripOperations::operacaoResolve);
+}
+
+bool MonitoringCommands::btnCancelaClick(qint64 sequencialRomaneio)
+{
+    return tripClick(QStringLiteral("Cancela"), sequencialRomaneio, &TripOperations::operacaoCancela);
+}
+
+bool MonitoringCommands::btnCancelaRotaClick(qint64 sequencialRomaneio)
+{
+    return tripClick(QStringLiteral("Cancela Rota"), sequencialRomaneio, &TripOperations::operacaoRoteirizadorCancelaRotas);
+}
+
+bool MonitoringCommands::tripClick(const QString &action, qint64 sequencialRomaneio, void (TripOperations::*operation)())
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    return m_client.runCommand(QStringLiteral("Envia"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoEnvia(); });
-}
-
-bool MonitoringCommands::btnCorrigeClick(double sequencialRomaneio)
-{
-    m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    return m_client.runCommand(QStringLiteral("Resolve"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoResolve(); });
-}
-
-bool MonitoringCommands::btnCancelaClick(double sequencialRomaneio)
-{
-    m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    return m_client.runCommand(QStringLiteral("Cancela"), [&] { TripOperations(m_client, sequencialRomaneio).operacaoCancela(); });
-}
-
-bool MonitoringCommands::btnCancelaRotaClick(double sequencialRomaneio)
-{
-    m_client.state().vSequencialRomaneio = sequencialRomaneio;
-    return m_client.runCommand(QStringLiteral("Cancela Rota"),
-                        [&] { TripOperations(m_client, sequencialRomaneio).operacaoRoteirizadorCancelaRotas(); });
+    // A load of another company, or none, is refused before any call.
+    if (!TripQueries::loadExists(m_client.database(), m_client.state().vCodigoEmpresa, sequencialRomaneio)) {
+        m_client.exibirLog(TripQueries::loadNotFound(sequencialRomaneio), LogColor::Red);
+        return false;
+    }
+    return m_client.runCommand(action, [&] { (TripOperations(m_client, sequencialRomaneio).*operation)(); });
 }
 
 } // namespace rot::monitoring

@@ -4,6 +4,8 @@
 
 namespace rot::monitoring {
 
+class TripOperations;
+
 // The three commands the main screen runs through the monitoring screen, each
 // as its button runs it: every error caught, shown and logged.
 class MonitoringCommands {
@@ -12,18 +14,21 @@ public:
 
     MonitoringClient &client() { return m_client; }
 
-    void btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente);
-    void btnEnviaCargaClick(double codigoEquipamento);
-    void btnProcessaRetornoClick();
+    // Each click is false when an error (the silent stop included) ended its operation.
+    bool btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente);
+    bool btnEnviaCargaClick(double codigoEquipamento);
+    bool btnProcessaRetornoClick();
 
     // Trip mode, on load sequencialRomaneio: "Envia", "Resolve", "Cancela", "Cancelar Rotas".
     // False when an error ended the operation (shown and logged by the button).
-    bool btnEnviaClick(double sequencialRomaneio);
-    bool btnCorrigeClick(double sequencialRomaneio);
-    bool btnCancelaClick(double sequencialRomaneio);
-    bool btnCancelaRotaClick(double sequencialRomaneio);
+    bool btnEnviaClick(qint64 sequencialRomaneio);
+    bool btnCorrigeClick(qint64 sequencialRomaneio);
+    bool btnCancelaClick(qint64 sequencialRomaneio);
+    bool btnCancelaRotaClick(qint64 sequencialRomaneio);
 
 private:
+    bool tripClick(const QString &action, qint64 sequencialRomaneio, void (TripOperations::*operation)());
+
     MonitoringClient m_client;
 };
 

@@ -24,7 +24,7 @@ QString topLevel(const Answer &answer, const char *name)
 
 } // namespace
 
-PathFindTrips::PathFindTrips(MonitoringClient &client, double sequencialRomaneio)
+PathFindTrips::PathFindTrips(MonitoringClient &client, qint64 sequencialRomaneio)
     : m_client(client), m_romaneio(sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
@@ -32,7 +32,7 @@ PathFindTrips::PathFindTrips(MonitoringClient &client, double sequencialRomaneio
 
 QString PathFindTrips::load() const
 {
-    return db::Value(m_romaneio).toText();
+    return QString::number(m_romaneio);
 }
 
 QString PathFindTrips::routeUrl(const QString &recurso) const
@@ -45,18 +45,16 @@ QString PathFindTrips::routeUrl(const QString &recurso) const
 void PathFindTrips::operacaoEnvia()
 {
     m_client.exibirLog(tr("Integração Monitoramento de Viagens.."), LogColor::Black);
-    if (confirmarCarregamento(QStringLiteral("confirmarCarregamento")))
-        liberarViagem(QStringLiteral("consultarliberacaoViagem"));
+    confirmarCarregamento(QStringLiteral("confirmarCarregamento"));
+    liberarViagem(QStringLiteral("consultarliberacaoViagem"));
 }
 
 void PathFindTrips::operacaoResolve(int status)
 {
-    if (status == 1) {
-        if (!liberarViagem(QStringLiteral("liberarViagem")))
-            return;
-    } else if (status == 2) {
+    if (status == 1)
+        liberarViagem(QStringLiteral("liberarViagem"));
+    else if (status == 2)
         consultarLiberacaoViagem(QStringLiteral("consultaliberacaoViagem"));
-    }
 }
 
 void PathFindTrips::operacaoCancela()
@@ -64,7 +62,7 @@ void PathFindTrips::operacaoCancela()
     reverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"));
 }
 
-bool PathFindTrips::confirmarCarregamento(const QString &resource)
+void PathFindTrips::confirmarCarregamento(const QString &resource)
 {
     const auto row = m_client.openResource(resource, tr("Enviando Carregamento dos Pedidos"));
     if (!row)
@@ -79,19 +77,15 @@ bool PathFindTrips::confirmarCarregamento(const QString &resource)
     const QString body = net::toText(net::Json::array({std::move(route)}));
     const QString opening = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - ");
     const QString pending = QStringLiteral("Confirmação de Careregamento Pendente");
-    const Answer answer = m_client.sendOrStop("POST", row->recurso, body, pending, body, opening, kVerique);
-    if (answer.status != 200) {
-        m_client.stop(pending, body, opening, kVerique);
-    }
-    m_client.state().vStatusCode = answer.status;
+    const Answer answer = m_client.acceptedOrStop("POST", row->recurso, body, pending, body, opening, kVerique,
+                                                  [](const Answer &a) { return a.status == 200; });
     TripQueries::setStatus(m_client.database(), m_romaneio, 1);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Careregamento Concluído"), answer.text, body,
                                  load(), answer.status, m_client.state().vIdApi);
     m_client.exibirLog(tr("Carregamento de Pedidos confirmado"), LogColor::Green);
-    return true;
 }
 
-bool PathFindTrips::liberarViagem(const QString &resource)
+void PathFindTrips::liberarViagem(const QString &resource)
 {
     const auto row = m_client.openResource(resource, tr("Enviando Liberação de Viagem"));
     if (!row)
@@ -101,21 +95,17 @@ bool PathFindTrips::liberarViagem(const QString &resource)
     const QString logged = QStringLiteral("Apenas url: ") + url;
     const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
     const QString pending = QStringLiteral("Liberação de Viagem Pendente");
-    const Answer answer = m_client.sendOrStop("POST", url, body, pending, logged, opening, {});
-    if (answer.status != 202) {
-        m_client.stop(pending, logged, opening, {});
-    }
-    m_client.state().vStatusCode = answer.status;
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, pending, logged, opening, {},
+                                                  [](const Answer &a) { return a.status == 202; });
     TripQueries::setStatus(m_client.database(), m_romaneio, 2);
     m_client.exibirLog(tr("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
                           "Liberada pelo sistema de monitoramento"),
                        LogColor::Highlight);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Liberação de Viagem Concluído"), answer.text, url, load(),
                                  answer.status, m_client.state().vIdApi);
-    return true;
 }
 
-bool PathFindTrips::consultarLiberacaoViagem(const QString &resource)
+void PathFindTrips::consultarLiberacaoViagem(const QString &resource)
 {
     const auto row = m_client.openResource(resource, tr("Consultando Liberação de Viagem"));
     if (!row)
@@ -123,46 +113,37 @@ bool PathFindTrips::consultarLiberacaoViagem(const QString &resource)
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
     const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
-    const Answer answer = m_client.sendOrStop("GET", url, body, QStringLiteral("Processo de Liberação de Viagem Pendente"),
-                                              QStringLiteral("Apenas url: ") + url, opening, {});
+    // A release still under way is an answer of the platform; a refusal (any
+    // status but 200) is the call's failure.
+    const Answer answer = m_client.acceptedOrStop("GET", url, body, QStringLiteral("Processo de Liberação de Viagem Pendente"),
+                                                  QStringLiteral("Apenas url: ") + url, opening, {},
+                                                  [](const Answer &a) { return a.status == 200; });
     if (topLevel(answer, "status") != QLatin1String("DONE")) {
         m_client.exibirLog(tr("Processo de Liberação Viagem pendente no Pathfind"), LogColor::Highlight);
-        return true;
+        return;
     }
-    m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 3);
     m_client.exibirLog(tr("Processo de Liberação de Viagem Concluído"), LogColor::Green);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Processo de Liberação de Viagem Concluído"), answer.text, url,
                                  load(), answer.status, m_client.state().vIdApi);
-    return true;
 }
 
-bool PathFindTrips::reverterLiberacaoViagem(const QString &resource)
+void PathFindTrips::reverterLiberacaoViagem(const QString &resource)
 {
     const auto row = m_client.openResource(resource, tr("Cancelando Liberação de Viagem"));
     if (!row)
         throw CommandStop(QString());
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
-    Answer answer;
-    try {
-        answer = m_client.send("POST", url, body);
-    } catch (const std::exception &error) {
-        m_client.failure(QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),
-                         QStringLiteral("Apenas url: ") + url,
-                         tr("Atenção! Falha no Cancelamento da Liberação da Viagem - "), {}, &error);
-        return false;
-    }
-    if (topLevel(answer, "status") != QLatin1String("REVERTED")) {
-        m_client.exibirLog(QStringLiteral("statuscode: %1 error: %2").arg(answer.status).arg(m_client.quoted(answer.text)), LogColor::Red);
-        return true;
-    }
-    m_client.state().vStatusCode = answer.status;
+    // Anything but the reverted release is the call's failure: the trip stays released.
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),
+                                                  QStringLiteral("Apenas url: ") + url,
+                                                  tr("Atenção! Falha no Cancelamento da Liberação da Viagem - "), {},
+                                                  [](const Answer &a) { return topLevel(a, "status") == QLatin1String("REVERTED"); });
     TripQueries::setStatus(m_client.database(), m_romaneio, 0);
     m_client.exibirLog(tr("Liberação de Viagem Cancelada"), LogColor::Green);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"),
                                  answer.text, url, load(), answer.status, m_client.state().vIdApi);
-    return true;
 }
 
 } // namespace rot::monitoring

@@ -9,7 +9,7 @@ namespace rot::monitoring {
 // and its reversal ("REVERTED"), each moving the load's monitoring status.
 class PathFindTrips {
 public:
-    PathFindTrips(MonitoringClient &client, double sequencialRomaneio);
+    PathFindTrips(MonitoringClient &client, qint64 sequencialRomaneio);
 
     void operacaoEnvia();
     // status: the load status the validation read before the command.
@@ -17,17 +17,17 @@ public:
     void operacaoCancela();
 
 private:
-    bool confirmarCarregamento(const QString &resource);
-    bool liberarViagem(const QString &resource);
-    bool consultarLiberacaoViagem(const QString &resource);
-    bool reverterLiberacaoViagem(const QString &resource);
+    void confirmarCarregamento(const QString &resource);
+    void liberarViagem(const QString &resource);
+    void consultarLiberacaoViagem(const QString &resource);
+    void reverterLiberacaoViagem(const QString &resource);
 
     // The URL of a release resource: ":idRoute" replaced by the load's route id.
     QString routeUrl(const QString &recurso) const;
     QString load() const;
 
     MonitoringClient &m_client;
-    double m_romaneio;
+    qint64 m_romaneio;
 };
 
 } // namespace rot::monitoring

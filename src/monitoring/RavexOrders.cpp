@@ -139,8 +139,7 @@ std::unique_ptr<db::Query> itemPedido(db::Database &db, double empresa, double p
 
 void RavexOrders::operacaoEnviaPedido(double sequencialPedido, const QString &descricaoTipoCliente)
 {
-    if (!m_client.prepare())
-        return;
+    m_client.prepare();
     m_sequencialPedido = sequencialPedido;
     db::Database &db = m_client.database();
     const double empresa = m_client.state().vCodigoEmpresa;
@@ -364,8 +363,7 @@ std::unique_ptr<db::Query> vehicleQuery(db::Database &db, const QString &columns
 
 void RavexOrders::operacaoEnviaCarga(double codigoEquipamento)
 {
-    if (!m_client.prepare())
-        return;
+    m_client.prepare();
     db::Database &db = m_client.database();
     const auto tipo = vehicleQuery(db, QStringLiteral(
         "PRO.ID_INTEGRACAO_RAVEX TRANSPORTADORID, TF.ID_INTEGRACAO_RAVEX TIPOVEICULOID, V.NUMERO_PATRIMONIO FROTA,"
@@ -384,8 +382,7 @@ void RavexOrders::operacaoEnviaCarga(double codigoEquipamento)
                                     codigoEquipamento);
     bool found = false;
     if (!isNull(*tipo, "CNPJ_CPF")) {
-        if (!localizarTransportadora(*tipo, *veiculo, found))
-            throw CommandStop(QString());
+        found = localizarTransportadora(*tipo, *veiculo);
         if (!found)
             m_client.exibirLog(tr("Transportadora não localizada"), LogColor::Highlight);
     }
@@ -416,18 +413,18 @@ bool RavexOrders::enviarTipoVeiculo(const db::DataSet &tipo)
     return true;
 }
 
-bool RavexOrders::localizarTransportadora(const db::DataSet &tipo, const db::DataSet &veiculo, bool &found)
+bool RavexOrders::localizarTransportadora(const db::DataSet &tipo, const db::DataSet &veiculo)
 {
     // The document goes in the path: a '/' in it must not open another segment.
     const QString documento = QString::fromLatin1(QUrl::toPercentEncoding(field(tipo, "CNPJ_CPF")));
-    Operation operation{QStringLiteral("localizarTransportadora"), tr("Localizando Transportadora..."),
-                        QStringLiteral("Consulta de Transportadora Pendente"),
-                        tr("Atenção! Falha na Consulta da Transportadora - "), kConsole, Style::Stop};
-    operation.quietWhenUnsuccessful = true;
-    const auto answer = call(operation, "GET", [&](const QString &r) { return r + documento; }, QStringLiteral("{}"));
-    found = answer.has_value();
-    if (!found)
-        return true;
+    const auto row = m_client.openResource(QStringLiteral("localizarTransportadora"), tr("Localizando Transportadora..."));
+    if (!row)
+        throw CommandStop(QString());
+    const auto answer = m_client.lookUpOrStop(row->recurso + documento, QStringLiteral("{}"),
+                                              QStringLiteral("Consulta de Transportadora Pendente"),
+                                              tr("Atenção! Falha na Consulta da Transportadora - "), kConsole);
+    if (!answer)
+        return false;
     const QString id = answer->member(QStringLiteral("id"));
     const db::Value proprietario = veiculo.field(QStringLiteral("CODIGO_PROPRIETARIO"));
     writeBack(QStringLiteral("ORVEX_FRO.PROPRIETARIO"), QStringLiteral("CODIGO_PROPRIETARIO"), proprietario, id);

@@ -48,7 +48,8 @@ private:
     bool enviarPedido();
     bool enviarItensPedido(const db::DataSet &item);
     bool enviarTipoVeiculo(const db::DataSet &tipo);
-    bool localizarTransportadora(const db::DataSet &tipo, const db::DataSet &veiculo, bool &found);
+    // True when the platform knows the owner as a carrier.
+    bool localizarTransportadora(const db::DataSet &tipo, const db::DataSet &veiculo);
     bool enviarVeiculoRavex(const db::DataSet &veiculo);
 
     void openPedido();

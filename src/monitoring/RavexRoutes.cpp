@@ -67,8 +67,7 @@ double RavexRoutes::regionalNumber(const QString &text)
 
 void RavexRoutes::operacaoRoteirizadorRetorno()
 {
-    if (!m_client.prepare())
-        return;
+    m_client.prepare();
     obterRotas();
 }
 
@@ -111,7 +110,7 @@ bool RavexRoutes::obterRotas()
                 // Each route in a transaction of its own: a failure undoes the open route only.
                 beginUnlessOpen(db);
                 const QString frete = fretePadrao();
-                state.vSequencialRomaneio = m_client.sequence(QStringLiteral("ORVEX_VEN.SQ_ROMANEIO"));
+                state.vSequencialRomaneio = qint64(m_client.sequence(QStringLiteral("ORVEX_VEN.SQ_ROMANEIO")));
                 const QString routeText = net::toText(route);
                 const net::Json *veiculo = route.is_object() ? net::findMember(route, "veiculo") : nullptr;
                 const QString placa = veiculo ? getCamposJsonString(net::toText(*veiculo), QStringLiteral("Placa")) : QString();

@@ -32,36 +32,6 @@ QString dotted(const db::DataSet &set, const char *name)
     return set.eof() ? QString() : MonitoringClient::dotted(set.field(QString::fromLatin1(name)));
 }
 
-// The platform's answer, or nothing when the call raised (the error kept).
-struct Sent {
-    std::optional<Answer> answer;
-    std::optional<Error> error;
-    const Error *raised() const { return error ? &*error : nullptr; }
-};
-
-Sent sendCaught(MonitoringClient &client, const QByteArray &method, const QString &url, const QString &body)
-{
-    Sent sent;
-    try {
-        sent.answer = client.send(method, url, body);
-    } catch (const std::exception &error) {
-        sent.error.emplace(messageOf(error));
-    }
-    return sent;
-}
-
-// The calls whose errors reach the button handler: the failure carries the
-// status received (0 when the client raised before reading one).
-Answer sendRaising(MonitoringClient &client, const QByteArray &method, const QString &url, const QString &body)
-{
-    try {
-        return client.send(method, url, body);
-    } catch (...) {
-        client.state().vStatusCode = client.lastStatus();
-        throw;
-    }
-}
-
 void clear(db::Database &db, const QString &sql, const db::Value &key)
 {
     db::Query query(db, sql);
@@ -79,7 +49,7 @@ void update(db::Database &db, const QString &sql, const db::Value &id, const db:
 
 } // namespace
 
-RavexTrips::RavexTrips(MonitoringClient &client, double sequencialRomaneio)
+RavexTrips::RavexTrips(MonitoringClient &client, qint64 sequencialRomaneio)
     : m_client(client), m_romaneio(sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
@@ -200,6 +170,14 @@ void RavexTrips::openItens()
     m_itens->first();
 }
 
+ResourceRow RavexTrips::openResource(const QString &resource, const QString &progress)
+{
+    const auto row = m_client.openResource(resource, progress);
+    if (!row)
+        throw CommandStop(QString());
+    return *row;
+}
+
 int RavexTrips::invoiceRow() const
 {
     const int column = m_notas->requireField(QStringLiteral("ID_NOTA_FISCAL"));
@@ -221,41 +199,32 @@ QString RavexTrips::invoiceField(const char *name) const
 
 void RavexTrips::operacaoEnvia()
 {
-    CommandState &state = m_client.state();
     openViagemFaturada();
-    if (!localizarViagemFaturadaIdentificador())
-        return;
+    localizarViagemFaturadaIdentificador();
     if (field(*m_viagem, "ID_MONITORAMENTO") == QLatin1String("0")) {
-        if (!enviarViagemFaturada())
-            return;
+        enviarViagemFaturada();
     } else {
         m_client.exibirLog(tr("Viagem já está integrado com Ravex"), LogColor::Highlight);
     }
-    if (state.vErro)
-        return;
     openQuerys();
 
     for (m_entregas->first(); !m_entregas->eof(); m_entregas->next()) {
         m_sequencialPedido = m_entregas->field(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         const QString pedido = field(*m_entregas, "SEQUENCIAL_PEDIDO");
         m_client.exibirLog(tr("Localizando Entrega: ") + pedido, LogColor::Black);
-        if (!localizarEntrega())
-            return;
+        localizarEntrega();
         m_client.exibirLog(tr("Enviando Entrega"), LogColor::Black);
-        if (!m_entregas->field(QStringLiteral("ID_ENTREGA_MONITORAMENTO")).toText().isEmpty() || state.vErro) {
+        if (!m_entregas->field(QStringLiteral("ID_ENTREGA_MONITORAMENTO")).toText().isEmpty()) {
             m_client.exibirLog(m_sequencialPedido == 0
                                    ? tr("Entrega já está integrado com Ravex")
                                    : tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),
                                LogColor::Highlight);
         } else {
             m_client.exibirLog(tr("Entrega do pedido: ") + pedido, LogColor::Black);
-            if (!enviarEntrega())
-                return;
+            enviarEntrega();
         }
     }
 
-    if (state.vErro)
-        return;
     openQuerys();
     m_client.exibirLog(tr("Enviando Notas Fiscais"), LogColor::Black);
     // enviarNotasFiscais reopens the list, which then stands on its first row:
@@ -268,59 +237,47 @@ void RavexTrips::operacaoEnvia()
             m_client.exibirLog(documento + tr(" já está integrado com Ravex"), LogColor::Highlight);
             openItens();
             m_client.exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), LogColor::Black);
-            if (!itemLoop())
-                return;
+            itemLoop();
         } else {
             m_client.exibirLog(documento, LogColor::Black);
-            if (!enviarNotasFiscais())
-                return;
+            enviarNotasFiscais();
         }
     }
     m_client.exibirLog(tr("Notas Fiscal Concluída"), LogColor::Green);
 }
 
-bool RavexTrips::itemLoop()
+void RavexTrips::itemLoop()
 {
     for (m_itens->first(); !m_itens->eof(); m_itens->next()) {
         const QString item = field(*m_itens, "ID_ITEM_NOTA");
         if (m_itens->field(QStringLiteral("ID_INTEGRACAO_MONITORAMENTO")).toText().isEmpty()) {
             m_sequencialItemNota = m_itens->field(QStringLiteral("ID_ITEM_NOTA")).toDouble();
             m_client.exibirLog(tr("Item Nota Fiscal: ") + item, LogColor::Black);
-            if (!enviarItensNotasFiscais())
-                return false;
+            enviarItensNotasFiscais();
         } else {
             m_client.exibirLog(tr("Item Nota Fiscal: ") + item + tr(" já está integrado com Ravex"), LogColor::Highlight);
         }
     }
-    return true;
 }
 
-bool RavexTrips::localizarViagemFaturadaIdentificador()
+void RavexTrips::localizarViagemFaturadaIdentificador()
 {
     const QString resource = QStringLiteral("localizarViagemFaturadaIdentificador");
     const QString body = QStringLiteral("{}");
-    const auto row = m_client.openResource(resource, tr("Localizando Viagem Faturada"));
-    if (!row)
-        return false; // flag style: vErro is set
-    const Sent sent = sendCaught(m_client, "GET", row->recurso + field(*m_viagem, "IDENTIFICADOR"), body);
-    if (!sent.answer) {
-        m_client.failure(QStringLiteral("Localiza Viagem Faturada Pendente"), body,
-                         tr("Atenção! Falha no Localiza Viagem Faturada - "), kVerifique, sent.raised());
-        m_client.state().vErro = true;
-        return false;
-    }
-    if (!sent.answer->succeeded()) {
+    const ResourceRow row = openResource(resource, tr("Localizando Viagem Faturada"));
+    const auto answer = m_client.lookUpOrStop(row.recurso + field(*m_viagem, "IDENTIFICADOR"), body,
+                                              QStringLiteral("Localiza Viagem Faturada Pendente"),
+                                              tr("Atenção! Falha no Localiza Viagem Faturada - "), kVerifique);
+    if (!answer) {
         m_client.exibirLog(tr("Viagem Faturada não encontrada"), LogColor::Highlight);
-        return true;
+        return;
     }
-    m_client.state().vStatusCode = sent.answer->status;
     m_client.exibirLog(tr("Viagem Faturada encontrada"), LogColor::Green);
-    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Localiza Viagem Faturada"), sent.answer->text, body,
-                                 db::Value(m_romaneio).toText(), sent.answer->status, m_client.state().vIdApi);
-    return true;
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Localiza Viagem Faturada"), answer->text, body,
+                                 QString::number(m_romaneio), answer->status, m_client.state().vIdApi);
 }
 
-bool RavexTrips::enviarViagemFaturada()
+void RavexTrips::enviarViagemFaturada()
 {
     const QString resource = QStringLiteral("enviarViagemFaturada");
     const db::DataSet &v = *m_viagem;
@@ -356,55 +313,37 @@ bool RavexTrips::enviarViagemFaturada()
     json["projetoId"] = str(field(v, "PROJETOID"));
     const QString body = net::toText(json);
 
-    const auto row = m_client.openResource(resource, tr("Enviando Viagem Faturada"));
-    if (!row)
-        return false;
-    const Sent sent = sendCaught(m_client, "POST", row->recurso, body);
-    if (!sent.answer) {
-        m_client.failure(QStringLiteral("Envio de Viagem Faturada Pendente"), body,
-                         tr("Atenção! Falha no Envio de Viagem Faturada - "), kVerique, sent.raised());
-        m_client.state().vErro = true;
-        return false;
-    }
-    if (!sent.answer->succeeded()) {
-        m_client.exibirLog(m_client.quoted(sent.answer->text), LogColor::Red);
-        m_client.state().vErro = true;
-        return true;
-    }
-    m_client.state().vStatusCode = sent.answer->status;
+    const ResourceRow row = openResource(resource, tr("Enviando Viagem Faturada"));
+    const Answer answer = m_client.acceptedOrStop("POST", row.recurso, body, QStringLiteral("Envio de Viagem Faturada Pendente"),
+                                                  body, tr("Atenção! Falha no Envio de Viagem Faturada - "), kVerique);
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :id WHERE SEQUENCIAL_ROMANEIO = :chave"),
-           sent.answer->member(QStringLiteral("data")), m_romaneio);
+           answer.member(QStringLiteral("data")), m_romaneio);
     m_client.exibirLog(tr("Viagem Faturada enviada com sucesso"), LogColor::Green);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Envio de Viagem Faturada Concluído"),
-                                 sent.answer->text, body, QString(), sent.answer->status, m_client.state().vIdApi);
-    return true;
+                                 answer.text, body, QString(), answer.status, m_client.state().vIdApi);
 }
 
-bool RavexTrips::localizarEntrega()
+void RavexTrips::localizarEntrega()
 {
     const QString resource = QStringLiteral("localizarEntrega");
     const QString body = QStringLiteral("{}");
-    const auto row = m_client.openResource(resource);
-    if (!row)
-        throw CommandStop(QString());
-    const QString url = QString(row->recurso)
+    const ResourceRow row = openResource(resource);
+    const QString url = QString(row.recurso)
                             .replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"))
                             .replace(QStringLiteral(":id_integracao_ravex_pedido"), field(*m_entregas, "PONTOREFERENCIAID"));
-    m_client.state().vJsonEnvio = body;
-    const Answer answer = sendRaising(m_client, "GET", url, body);
-    if (!answer.succeeded()) {
+    const auto answer = m_client.lookUpOrStop(url, body, QStringLiteral("Localiza Entrega Pendente"),
+                                              tr("Atenção! Falha no Localiza Entrega - "), kVerique);
+    if (!answer) {
         m_client.exibirLog(tr("Entrega não encontrada"), LogColor::Highlight);
-        return true;
+        return;
     }
-    m_client.state().vStatusCode = answer.status;
     m_client.exibirLog(tr("Entrega encontrada"), LogColor::Green);
-    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Localiza Entrega"), answer.text, body,
-                                 db::Value(m_romaneio).toText(), answer.status, m_client.state().vIdApi);
-    return true;
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Localiza Entrega"), answer->text, body,
+                                 QString::number(m_romaneio), answer->status, m_client.state().vIdApi);
 }
 
-bool RavexTrips::enviarEntrega()
+void RavexTrips::enviarEntrega()
 {
     const QString resource = QStringLiteral("enviarEntregas");
     const db::DataSet &e = *m_entregas;
@@ -425,35 +364,21 @@ bool RavexTrips::enviarEntrega()
     json["agendamentoDataHora"] = nullptr;
     const QString body = net::toText(json);
 
-    const auto row = m_client.openResource(resource);
-    if (!row)
-        return false;
+    const ResourceRow row = openResource(resource);
     const QString url =
-        QString(row->recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
-    const Sent sent = sendCaught(m_client, "POST", url, body);
-    if (!sent.answer) {
-        m_client.failure(QStringLiteral("Envio de Entrega Pendente"), body, tr("Atenção! Falha no Envio de Entrega - "),
-                         kVerique, sent.raised());
-        m_client.state().vErro = true;
-        return false;
-    }
-    if (!sent.answer->succeeded()) {
-        m_client.exibirLog(m_client.quoted(sent.answer->text), LogColor::Red);
-        m_client.state().vErro = true;
-        return true;
-    }
-    m_client.state().vStatusCode = sent.answer->status;
+        QString(row.recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Entrega Pendente"), body,
+                                                  tr("Atenção! Falha no Envio de Entrega - "), kVerique);
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :id WHERE SEQUENCIAL_PEDIDO = :chave"),
-           sent.answer->member(QStringLiteral("data")), m_sequencialPedido);
+           answer.member(QStringLiteral("data")), m_sequencialPedido);
     m_client.exibirLog(tr("Entrega enviada com sucesso"), LogColor::Green);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Envio de Entrega Concluído"),
-                                 sent.answer->text, body, db::Value(m_sequencialPedido).toText(), sent.answer->status,
+                                 answer.text, body, db::Value(m_sequencialPedido).toText(), answer.status,
                                  m_client.state().vIdApi);
-    return true;
 }
 
-bool RavexTrips::enviarNotasFiscais()
+void RavexTrips::enviarNotasFiscais()
 {
     const QString resource = QStringLiteral("enviarNotasFiscais");
     const db::DataSet &n = *m_notas;
@@ -485,18 +410,13 @@ bool RavexTrips::enviarNotasFiscais()
     json["numeroPedido"] = str(field(n, "NUMEROPEDIDO"));
     const QString body = net::toText(json);
 
-    const auto row = m_client.openResource(resource);
-    if (!row)
-        throw CommandStop(QString());
+    const ResourceRow row = openResource(resource);
     // The invoice goes under the delivery of its own order.
-    const QString url = QString(row->recurso)
+    const QString url = QString(row.recurso)
                             .replace(QStringLiteral(":id_viagem_monitoramento"), field(n, "ID_VIAGEM_MONITORAMENTO"))
                             .replace(QStringLiteral(":id_entrega_monitoramento"), field(n, "NUMEROPEDIDO"));
-    m_client.state().vJsonEnvio = body;
-    const Answer answer = sendRaising(m_client, "POST", url, body);
-    if (!answer.succeeded())
-        return false;
-    m_client.state().vStatusCode = answer.status;
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Nota Fiscal Pendente"), body,
+                                                  tr("Atenção! Falha no Envio de Nota Fiscal - "), kVerique);
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_NOTA_FISCAL = :chave"),
            answer.member(QStringLiteral("data")), m_sequencialNota);
@@ -507,10 +427,9 @@ bool RavexTrips::enviarNotasFiscais()
     openItens();
     m_client.exibirLog(tr("Enviando Itens da Nota Fiscal"), LogColor::Black);
     itemLoop();
-    return true;
 }
 
-bool RavexTrips::enviarItensNotasFiscais()
+void RavexTrips::enviarItensNotasFiscais()
 {
     const QString resource = QStringLiteral("enviarItensNotasFiscais");
     const db::DataSet &i = *m_itens;
@@ -529,29 +448,22 @@ bool RavexTrips::enviarItensNotasFiscais()
     json["produtoId"] = str(field(i, "PRODUTOID"));
     const QString body = net::toText(json);
 
-    const auto row = m_client.openResource(resource);
-    if (!row)
-        throw CommandStop(QString());
+    const ResourceRow row = openResource(resource);
     // The items go under their own invoice and its order's delivery.
     const QString url =
-        QString(row->recurso)
+        QString(row.recurso)
             .replace(QStringLiteral(":id_viagem_monitoramento"), invoiceField("ID_VIAGEM_MONITORAMENTO"))
             .replace(QStringLiteral(":id_entrega_monitoramento"), invoiceField("NUMEROPEDIDO"))
             .replace(QStringLiteral(":id_integracao_monitoramento_nota"), invoiceField("ID_MONITORAMENTO_NOTA"));
-    m_client.state().vJsonEnvio = body;
-    const Answer answer = sendRaising(m_client, "POST", url, body);
-    if (!answer.succeeded()) {
-        m_client.exibirLog(m_client.quoted(answer.text), LogColor::Red);
-        return true;
-    }
-    m_client.state().vStatusCode = answer.status;
+    const Answer answer =
+        m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Itens da Nota Fiscal Pendente"), body,
+                                tr("Atenção! Falha no Envio de Itens da Nota Fiscal - "), kVerique);
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_ITEM_NOTA = :chave"),
            answer.member(QStringLiteral("data")), m_sequencialItemNota);
     m_client.exibirLog(tr("Itens da Nota Fiscal enviado com sucesso..."), LogColor::Green);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Envio Itens da Nota Fiscal Concluído"), answer.text, body,
                                  db::Value(m_sequencialItemNota).toText(), answer.status, m_client.state().vIdApi);
-    return true;
 }
 
 // ---------------------------------------------------------------- Cancela
@@ -561,32 +473,18 @@ void RavexTrips::operacaoCancela()
     cancelarViagemFaturada();
 }
 
-bool RavexTrips::cancelarViagemFaturada()
+void RavexTrips::cancelarViagemFaturada()
 {
     const QString resource = QStringLiteral("cancelarViagemFaturada");
     openViagemFaturada();
     net::Json json = net::Json::object();
     json["motivoId"] = 20020;
     const QString body = net::toText(json);
-    const auto row = m_client.openResource(resource, tr("Cancelando Viagem Faturada"));
-    if (!row)
-        throw CommandStop(QString());
+    const ResourceRow row = openResource(resource, tr("Cancelando Viagem Faturada"));
     const QString url =
-        QString(row->recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
-    const Sent sent = sendCaught(m_client, "PUT", url, body);
-    if (!sent.answer) {
-        m_client.state().vStatusCode = m_client.lastStatus();
-        m_client.state().vJsonEnvio = body;
-        m_client.exibirLog(tr("Atenção! Falha no Cancelamento da Viagem Faturada - ")
-                               + (m_client.lastResponse().isEmpty() ? sent.error->message() : m_client.lastResponse()) + kVerique,
-                           LogColor::Red);
-        return false;
-    }
-    if (!sent.answer->succeeded()) {
-        m_client.exibirLog(m_client.quoted(sent.answer->text), LogColor::Red);
-        return true;
-    }
-    m_client.state().vStatusCode = sent.answer->status;
+        QString(row.recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
+    const Answer answer = m_client.acceptedOrStop("PUT", url, body, QStringLiteral("Cancelamento Viagem Faturada Pendente"),
+                                                  body, tr("Atenção! Falha no Cancelamento da Viagem Faturada - "), kVerique);
     db::Database &db = m_client.database();
     clear(db, QStringLiteral("UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL"
                               " WHERE SEQUENCIAL_ROMANEIO = :chave"), m_romaneio);
@@ -602,9 +500,8 @@ bool RavexTrips::cancelarViagemFaturada()
                                   " WHERE ID_NOTA_FISCAL = :chave"), nota);
     }
     m_client.exibirLog(tr("Viagem Faturada cancelada com sucesso"), LogColor::Green);
-    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), sent.answer->text,
-                                 body, QString(), sent.answer->status, m_client.state().vIdApi);
-    return true;
+    m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), answer.text,
+                                 body, QString(), answer.status, m_client.state().vIdApi);
 }
 
 } // namespace rot::monitoring

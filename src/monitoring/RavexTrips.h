@@ -13,10 +13,11 @@ namespace rot::monitoring {
 // Trip mode on Ravex: the billed trip of a load with its deliveries (one per
 // order), invoices and invoice items, each keeping its platform id and never sent
 // again while it has one, and the cancellation that clears every id. Each invoice
-// and its items go under the delivery of the invoice's own order.
+// and its items go under the delivery of the invoice's own order. Every call whose
+// answer is not a success (a look-up's "not found" aside) stops the command.
 class RavexTrips {
 public:
-    RavexTrips(MonitoringClient &client, double sequencialRomaneio);
+    RavexTrips(MonitoringClient &client, qint64 sequencialRomaneio);
     ~RavexTrips();
 
     // "Envia": the billed trip flow.
@@ -28,22 +29,24 @@ private:
     void openViagemFaturada();
     void openQuerys(); // process "MonitoramentoRavex"
     void openItens();
+    // The resource's row; a refusal stops the command.
+    ResourceRow openResource(const QString &resource, const QString &progress = {});
 
-    bool localizarViagemFaturadaIdentificador();
-    bool enviarViagemFaturada();
-    bool localizarEntrega();
-    bool enviarEntrega();
-    bool enviarNotasFiscais();
-    bool itemLoop();
-    bool enviarItensNotasFiscais();
-    bool cancelarViagemFaturada();
+    void localizarViagemFaturadaIdentificador();
+    void enviarViagemFaturada();
+    void localizarEntrega();
+    void enviarEntrega();
+    void enviarNotasFiscais();
+    void itemLoop();
+    void enviarItensNotasFiscais();
+    void cancelarViagemFaturada();
 
     // The row of Q_NotasFiscais of invoice vSequencialNota (the current row when absent).
     int invoiceRow() const;
     QString invoiceField(const char *name) const;
 
     MonitoringClient &m_client;
-    double m_romaneio;
+    qint64 m_romaneio;
     double m_sequencialPedido = 0;
     double m_sequencialNota = 0;
     double m_sequencialItemNota = 0;

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace rot::monitoring {
 
@@ -91,7 +92,7 @@ const char *const kPlaceColumns =
 
 } // namespace
 
-TrafegusTrips::TrafegusTrips(MonitoringClient &client, double sequencialRomaneio)
+TrafegusTrips::TrafegusTrips(MonitoringClient &client, qint64 sequencialRomaneio)
     : m_client(client), m_romaneio(sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
@@ -102,7 +103,7 @@ TrafegusTrips::~TrafegusTrips() = default;
 
 QString TrafegusTrips::load() const
 {
-    return db::Value(m_romaneio).toText();
+    return QString::number(m_romaneio);
 }
 
 void TrafegusTrips::openRomaneio()
@@ -394,7 +395,7 @@ net::Json TrafegusTrips::viagem()
     trip["motoristas"] = net::Json::array({net::Json{{"cpf_moto", str(romaneioField("CPF_CNPJ_MOTORISTA"))}}});
     trip["viag_previsao_inicio"] = str(inicio.toString(kMoment));
     trip["viag_previsao_fim"] = str(inicio.addDays(1).toString(kMoment));
-    trip["rota_codigo"] = carga.field(QStringLiteral("ROTA_CODIGO")).toDouble();
+    trip["rota_codigo"] = std::llround(carga.field(QStringLiteral("ROTA_CODIGO")).toDouble()); // 22, not 22.0
     trip["coordenadas"] = "";
     trip["rota_descricao"] = str(QStringLiteral("Romaneio %1").arg(text(carga, "SEQUENCIAL_ROMANEIO")));
 

@@ -17,7 +17,7 @@ namespace rot::monitoring {
 // failure stops the command with the load number as pending label.
 class TrafegusTrips {
 public:
-    TrafegusTrips(MonitoringClient &client, double sequencialRomaneio);
+    TrafegusTrips(MonitoringClient &client, qint64 sequencialRomaneio);
     ~TrafegusTrips();
 
     void operacaoEnvia();
@@ -48,7 +48,7 @@ private:
     QString load() const;
 
     MonitoringClient &m_client;
-    double m_romaneio;
+    qint64 m_romaneio;
     QString m_pendingLabel;
     std::unique_ptr<db::Query> m_qRomaneio;
     std::unique_ptr<db::Query> m_qAjudante;

@@ -18,7 +18,7 @@ QString tr(const char *text)
 
 } // namespace
 
-TripOperations::TripOperations(MonitoringClient &client, double sequencialRomaneio)
+TripOperations::TripOperations(MonitoringClient &client, qint64 sequencialRomaneio)
     : m_client(client), m_romaneio(sequencialRomaneio)
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
@@ -27,8 +27,7 @@ TripOperations::TripOperations(MonitoringClient &client, double sequencialRomane
 void TripOperations::operacaoEnvia()
 {
     m_client.state().vErro = false;
-    if (!m_client.prepare() || m_client.state().vErro)
-        return;
+    m_client.prepare();
     switch (m_client.provider().unicode()) {
     case 'X': RavexTrips(m_client, m_romaneio).operacaoEnvia(); break;
     case 'T': TrafegusTrips(m_client, m_romaneio).operacaoEnvia(); break;
@@ -40,16 +39,14 @@ void TripOperations::operacaoEnvia()
 void TripOperations::operacaoResolve()
 {
     const int status = m_client.loadStatus();
-    if (!m_client.prepare())
-        return;
+    m_client.prepare();
     if (m_client.provider() == QLatin1Char('P'))
         PathFindTrips(m_client, m_romaneio).operacaoResolve(status);
 }
 
 void TripOperations::operacaoCancela()
 {
-    if (!m_client.prepare())
-        return;
+    m_client.prepare();
     if (m_client.provider() == QLatin1Char('X'))
         RavexTrips(m_client, m_romaneio).operacaoCancela();
     else if (m_client.provider() == QLatin1Char('P'))
@@ -58,8 +55,7 @@ void TripOperations::operacaoCancela()
 
 void TripOperations::operacaoRoteirizadorCancelaRotas()
 {
-    if (!m_client.prepare())
-        return;
+    m_client.prepare();
     const QChar provider = m_client.provider();
     if (provider != QLatin1Char('X') && provider != QLatin1Char('T') && provider != QLatin1Char('P'))
         return;
@@ -78,12 +74,7 @@ Answer TripOperations::routeCall(const QString &resource, const QString &progres
     const QString pending = QStringLiteral("Cancelamento da Roteirização Pendente");
     const QString opening = tr("Atenção! Falha no Cancelamento da Roteirização - ");
     const QString closing = QStringLiteral(", verifique no console de integração");
-    const Answer answer = m_client.sendOrStop("PUT", url, body, pending, body, opening, closing);
-    if (!answer.succeeded()) {
-        m_client.stop(pending, body, opening, closing);
-    }
-    m_client.state().vStatusCode = answer.status;
-    return answer;
+    return m_client.acceptedOrStop("PUT", url, body, pending, body, opening, closing);
 }
 
 // A failure of either call stops the command (CommandStop), so the route's log
@@ -107,7 +98,7 @@ void TripOperations::cancelarPedido(const QString &resource)
 void TripOperations::logRouteCall(const QString &resource, const Answer &answer, const QString &body)
 {
     m_client.gravarLogIntegracao(resource, 0, answer.member(QStringLiteral("data")), answer.text, body,
-                                 db::Value(m_romaneio).toText(), answer.status, m_client.state().vIdApi);
+                                 QString::number(m_romaneio), answer.status, m_client.state().vIdApi);
 }
 
 } // namespace rot::monitoring

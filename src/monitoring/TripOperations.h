@@ -11,7 +11,7 @@ namespace rot::monitoring {
 // orders, on whichever platform the provider names.
 class TripOperations {
 public:
-    TripOperations(MonitoringClient &client, double sequencialRomaneio);
+    TripOperations(MonitoringClient &client, qint64 sequencialRomaneio);
 
     void operacaoEnvia();
     void operacaoResolve();
@@ -26,7 +26,7 @@ private:
     void logRouteCall(const QString &resource, const Answer &answer, const QString &body);
 
     MonitoringClient &m_client;
-    double m_romaneio;
+    qint64 m_romaneio;
     double m_idRetornoRoteirizador = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
+
 namespace rot::monitoring {
 
 namespace {
@@ -10,7 +12,7 @@ const QString kEmpresa = QStringLiteral(
     " R.CODIGO_EMPRESA = CASE WHEN CAST(:codigo_empresa AS NUMERIC) = 0 THEN R.CODIGO_EMPRESA"
     " ELSE CAST(:codigo_empresa AS NUMERIC) END");
 
-std::unique_ptr<db::Query> opened(db::Database &db, const QString &sql, double empresa, double romaneio)
+std::unique_ptr<db::Query> opened(db::Database &db, const QString &sql, double empresa, qint64 romaneio)
 {
     auto query = std::make_unique<db::Query>(db, sql);
     query->setParam(QStringLiteral("codigo_empresa"), empresa);
@@ -22,7 +24,7 @@ std::unique_ptr<db::Query> opened(db::Database &db, const QString &sql, double e
 
 } // namespace
 
-std::unique_ptr<db::Query> TripQueries::romaneio(db::Database &db, double empresa, double romaneio)
+std::unique_ptr<db::Query> TripQueries::romaneio(db::Database &db, double empresa, qint64 romaneio)
 {
     auto query = opened(db, QStringLiteral(
         "SELECT COALESCE(R.ID_VIAGEM_TRAFEGUS, '0') ID_VIAGEM_TRAFEGUS,"
@@ -44,7 +46,7 @@ std::unique_ptr<db::Query> TripQueries::romaneio(db::Database &db, double empres
     return query;
 }
 
-std::unique_ptr<db::Query> TripQueries::buscaAjudante(db::Database &db, double empresa, double romaneio)
+std::unique_ptr<db::Query> TripQueries::buscaAjudante(db::Database &db, double empresa, qint64 romaneio)
 {
     return opened(db, QStringLiteral(
         "SELECT T.RAZAO_SOCIAL, M.NOME MOTORISTA_NOME,"
@@ -62,7 +64,7 @@ std::unique_ptr<db::Query> TripQueries::buscaAjudante(db::Database &db, double e
         " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND") + kEmpresa, empresa, romaneio);
 }
 
-std::unique_ptr<db::Query> TripQueries::rotaMonitoramentoPoi(db::Database &db, double empresa, double romaneio)
+std::unique_ptr<db::Query> TripQueries::rotaMonitoramentoPoi(db::Database &db, double empresa, qint64 romaneio)
 {
     return opened(db, QStringLiteral(
         "SELECT P.ROTA_MONITORAMENTO_POI, P.ROTA_MONITORAMENTO_ID FROM ORVEX_VEN.PEDIDO P"
@@ -71,7 +73,7 @@ std::unique_ptr<db::Query> TripQueries::rotaMonitoramentoPoi(db::Database &db, d
         " GROUP BY P.ROTA_MONITORAMENTO_POI, P.ROTA_MONITORAMENTO_ID ORDER BY P.ROTA_MONITORAMENTO_POI"), empresa, romaneio);
 }
 
-void TripQueries::setStatus(db::Database &db, double romaneio, int status)
+void TripQueries::setStatus(db::Database &db, qint64 romaneio, int status)
 {
     db::Query update(db, QStringLiteral(
         "UPDATE ORVEX_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :status WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio"));
@@ -80,12 +82,25 @@ void TripQueries::setStatus(db::Database &db, double romaneio, int status)
     update.exec();
 }
 
-double TripQueries::idRetornoRoteirizador(db::Database &db, double empresa, double romaneio)
+double TripQueries::idRetornoRoteirizador(db::Database &db, double empresa, qint64 romaneio)
 {
     auto query = opened(db, QStringLiteral(
         "SELECT COALESCE(R.ID_RETORNO_ROTEIRIZADOR, 0) FROM ORVEX_VEN.ROMANEIO R"
         " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND") + kEmpresa, empresa, romaneio);
     return query->recordCount() == 0 ? 0 : query->value(0, 0).toDouble();
+}
+
+bool TripQueries::loadExists(db::Database &db, double empresa, qint64 romaneio)
+{
+    const auto query = opened(db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.ROMANEIO R"
+                                                 " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND") + kEmpresa,
+                              empresa, romaneio);
+    return query->recordCount() > 0;
+}
+
+QString TripQueries::loadNotFound(qint64 romaneio)
+{
+    return QCoreApplication::translate("TripQueries", "Carga %1 não encontrada.").arg(romaneio);
 }
 
 } // namespace rot::monitoring

@@ -3,6 +3,7 @@
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Account.h"
 #include "platform/base/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "registration/CadastroAnswer.h"
 
@@ -52,6 +53,8 @@ int CepLookup::Consulta(const QString &pCEP)
         m_dados.Bairro = primeiro.bairro;
         SincronizaTabelas();
         return 0;
+    } catch (const db::ConnectionLost &) {
+        throw; // not a failure of the service
     } catch (const std::exception &error) {
         m_failureReason = messageOf(error);
         return 9;

@@ -23,8 +23,7 @@ QUrl CepService::defaultEndpoint()
 
 CepService::CepService(net::HttpClient &http, QUrl endpoint) : m_http(http), m_endpoint(std::move(endpoint)) {}
 
-namespace {
-std::vector<CepStruct> readArray(const net::XmlElement &response)
+std::vector<CepStruct> readCepStructArray(const net::XmlElement &response)
 {
     std::vector<CepStruct> result;
     if (response.children.empty())
@@ -39,6 +38,7 @@ std::vector<CepStruct> readArray(const net::XmlElement &response)
     return result;
 }
 
+namespace {
 net::SoapCall rpc(const QString &operation, std::vector<net::SoapParam> params)
 {
     return {CepService::kNamespace, operation, CepService::kNamespace + QLatin1Char('#') + operation,
@@ -49,9 +49,9 @@ net::SoapCall rpc(const QString &operation, std::vector<net::SoapParam> params)
 std::vector<CepStruct> CepService::ConsultaCep(const QString &pHashAut, const QString &cep, const QString &pInfo)
 {
     net::SoapClient client(m_http, m_endpoint);
-    return readArray(client.call(rpc(QStringLiteral("ConsultaCep"), {{QStringLiteral("pHashAut"), pHashAut},
-                                                                     {QStringLiteral("cep"), cep},
-                                                                     {QStringLiteral("pInfo"), pInfo}})));
+    return readCepStructArray(client.call(rpc(QStringLiteral("ConsultaCep"), {{QStringLiteral("pHashAut"), pHashAut},
+                                                                              {QStringLiteral("cep"), cep},
+                                                                              {QStringLiteral("pInfo"), pInfo}})));
 }
 
 std::vector<CepStruct> CepService::ConsultaEndereco(const QString &pHashAut, const QString &endereco, const QString &bairro,
@@ -59,14 +59,14 @@ std::vector<CepStruct> CepService::ConsultaEndereco(const QString &pHashAut, con
                                                     const QString &pInfo)
 {
     net::SoapClient client(m_http, m_endpoint);
-    return readArray(client.call(rpc(QStringLiteral("ConsultaEndereco"),
-                                     {{QStringLiteral("pHashAut"), pHashAut},
-                                      {QStringLiteral("endereco"), endereco},
-                                      {QStringLiteral("bairro"), bairro},
-                                      {QStringLiteral("nome_munic"), nomeMunic},
-                                      {QStringLiteral("uf"), uf},
-                                      {QStringLiteral("limit"), QString::number(limit), QStringLiteral("int")},
-                                      {QStringLiteral("pInfo"), pInfo}})));
+    return readCepStructArray(client.call(rpc(QStringLiteral("ConsultaEndereco"),
+                                              {{QStringLiteral("pHashAut"), pHashAut},
+                                               {QStringLiteral("endereco"), endereco},
+                                               {QStringLiteral("bairro"), bairro},
+                                               {QStringLiteral("nome_munic"), nomeMunic},
+                                               {QStringLiteral("uf"), uf},
+                                               {QStringLiteral("limit"), QString::number(limit), QStringLiteral("int")},
+                                               {QStringLiteral("pInfo"), pInfo}})));
 }
 
 } // namespace rot::registration

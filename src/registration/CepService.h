@@ -6,6 +6,7 @@
 
 namespace rot::net {
 class HttpClient;
+struct XmlElement;
 }
 
 namespace rot::registration {
@@ -19,6 +20,9 @@ struct CepStruct {
     QString nome_munic;
     QString bairro;
 };
+
+// The CepStructArray of a ConsultaCep or ConsultaEndereco response element.
+std::vector<CepStruct> readCepStructArray(const net::XmlElement &response);
 
 // The ERP's postal-code service "IVXDCepservice", port "IVXDCepPort": SOAP 1.1
 // RPC-encoded, UTF-8. Only ConsultaCep and ConsultaEndereco are called.

@@ -1,6 +1,7 @@
 #include "registration/SefazClientCheck.h"
 
 #include "platform/base/Clock.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
 #include "registration/CnpjConsultation.h"
@@ -97,6 +98,8 @@ void SefazClientCheck::consultarDadosSefaz(db::DataSet &pedidos, const Linha &li
         LinhaConsulta resultado;
         try {
             resultado = consultaLinha(pedidos, row);
+        } catch (const db::ConnectionLost &) {
+            throw; // no row can be checked or recorded any more
         } catch (const std::exception &) {
             // Writes already made for the row stay; the row stays ticked.
             resultado = {pedidos.value(row, sequencial).toDouble(), clienteTexto(pedidos, row),

@@ -1,10 +1,15 @@
 #include "returns/ReturnFile.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Settings.h"
 #include "platform/text/Windows1252.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <charconv>
+#include <memory>
+#include <string>
 
 namespace rot::returns {
 
@@ -20,10 +25,148 @@ QString tr(const char *text)
 }
 
 // Copy(line, from, count) of a 1-based position, trimmed.
-QString columns(const QString &line, int from, int count)
+QStringView columns(QStringView line, int from, int count)
 {
     return line.mid(from - 1, count).trimmed();
 }
+
+constexpr qint64 kChunk = 64 * 1024;
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// [+-]?(digits(sep digits*)?|sep digits)([eE][+-]?digits)?, the whole text.
+bool isDecimal(QStringView text, QChar separator)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype whole = digits();
+    qsizetype fraction = 0;
+    if (i < n && text[i] == separator) {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// One line of a return file at a time.
+class LineParser {
+public:
+    virtual ~LineParser() = default;
+    virtual void line(QStringView text, int linha) = 0;
+    RetornoRotas retorno;
+};
+
+class RoadnetLines : public LineParser {
+public:
+    RoadnetLines() { retorno.roteirizador = Roteirizador::Roadnet; }
+
+    void line(QStringView text, int linha) override
+    {
+        if (linha == 1)
+            return;
+        const QChar decimal = QLatin1Char(',');
+        QStringView campo[8];
+        qsizetype start = 0;
+        for (QStringView &field : campo) {
+            const qsizetype end = text.indexOf(QLatin1Char(';'), start);
+            if (end < 0)
+                fail(linha, tr("são esperados oito campos terminados por ';'."));
+            field = text.mid(start, end - start).trimmed();
+            start = end + 1;
+        }
+        Parada parada;
+        parada.linha = linha;
+        parada.placa = campo[0].toString();
+        const double km = parseDecimal(campo[1], decimal, linha);
+        parada.ordem = parseDecimal(campo[2], decimal, linha);
+        parseYearMonthDay(campo[3], linha);
+        parada.pedido = parseDecimal(campo[4], decimal, linha);
+        const double rota = parseDecimal(campo[5], decimal, linha);
+        parseDecimal(campo[6], decimal, linha);
+        parseDecimal(campo[7], decimal, linha);
+        if (retorno.rotas.empty() || rota != m_rotaAnterior) {
+            Rota nova;
+            // Stops above the first change of route number belong to no load.
+            nova.temCarga = !(retorno.rotas.empty() && rota == m_rotaAnterior);
+            nova.placa = parada.placa;
+            nova.kmFinal = km;
+            retorno.rotas.push_back(std::move(nova));
+            m_rotaAnterior = rota;
+        }
+        retorno.rotas.back().paradas.push_back(std::move(parada));
+    }
+
+private:
+    double m_rotaAnterior = 0;
+};
+
+class PathFindLines : public LineParser {
+public:
+    explicit PathFindLines(bool monitoramento) : m_monitoramento(monitoramento)
+    {
+        retorno.roteirizador = monitoramento ? Roteirizador::PathFindMonitoramento : Roteirizador::PathFind;
+    }
+
+    void line(QStringView text, int linha) override
+    {
+        const QChar decimal = QLatin1Char('.');
+        const bool header = columns(text, 1, 7) == QLatin1String("HEADER");
+        if (linha == 1) {
+            if (text.size() != 90)
+                throw HeaderRefused(tr("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
+            if (!header)
+                throw HeaderRefused(
+                    tr("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
+        }
+        if (header) {
+            Rota rota;
+            rota.placa = columns(text, 8, 8).toString();
+            rota.kmFinal = parseDecimal(columns(text, 76, 8), decimal, linha);
+            rota.valorPedagio = parseDecimal(columns(text, 84, 7), decimal, linha);
+            rota.quantidadeEntregas = parseDecimal(columns(text, 25, 2), decimal, linha);
+            retorno.rotas.push_back(std::move(rota));
+            return;
+        }
+        Parada parada;
+        parada.linha = linha;
+        if (m_monitoramento) {
+            parada.rotaCodigo = columns(text, 1, 9).toString();
+            parada.rotaId = columns(text, 10, 25).toString();
+            parada.placa = columns(text, 35, 8).toString();
+            parada.ordem = parseDecimal(columns(text, 44, 3), decimal, linha);
+            parada.pedido = parseDecimal(columns(text, 71, 15), decimal, linha);
+            parada.rotaPoi = columns(text, 87, 15).toString();
+        } else {
+            parada.placa = columns(text, 8, 8).toString();
+            parada.ordem = parseDecimal(columns(text, 17, 3), decimal, linha);
+            parada.pedido = parseDecimal(columns(text, 44, 15), decimal, linha);
+        }
+        retorno.rotas.back().paradas.push_back(std::move(parada));
+    }
+
+private:
+    bool m_monitoramento;
+};
 } // namespace
 
 int RetornoRotas::paradas() const
@@ -34,133 +177,123 @@ int RetornoRotas::paradas() const
     return total;
 }
 
-QStringList returnFileLines(const QByteArray &bytes)
+int returnFileLimitMb()
 {
-    const QString text = Windows1252::decode(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
+    bool ok = false;
+    const int limit = Settings::value(QStringLiteral("RETURN_FILE_LIMIT_MB")).toInt(&ok);
+    return ok && limit > 0 ? limit : 64;
 }
 
-double parseDecimal(const QString &text, QChar separator, int linha)
+ReturnFileReader::ReturnFileReader(const QString &caminho, int limitMb)
+    : m_file(caminho), m_limit(qint64(limitMb) * 1024 * 1024), m_limitMb(limitMb)
 {
-    const QString sep = QRegularExpression::escape(QString(separator));
-    const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
-    bool ok = number.match(text).hasMatch();
+    // Looked at before opening: opening a named pipe waits for a writer, and a
+    // device never ends.
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile())
+        throw ReturnFileRefused(tr("O arquivo %1 não é um arquivo comum.").arg(caminho));
+    m_size = info.size();
+    if (m_size > m_limit)
+        overLimit();
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw Error(tr("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, m_file.errorString()));
+    if (m_size == 0)
+        throw ReturnFileRefused(tr("O arquivo de retorno está vazio."));
+    m_bytes.reserve(m_size);
+}
+
+void ReturnFileReader::overLimit() const
+{
+    throw ReturnFileRefused(tr("O arquivo %1 é maior que o limite de %2 MB.").arg(m_file.fileName()).arg(m_limitMb));
+}
+
+bool ReturnFileReader::fill()
+{
+    const QByteArray chunk = m_file.read(kChunk);
+    if (m_file.error() != QFileDevice::NoError)
+        throw Error(tr("Não foi possível ler o arquivo \"%1\": %2").arg(m_file.fileName(), m_file.errorString()));
+    if (chunk.isEmpty())
+        return false;
+    // A file that grows while it is read stops at the same limit.
+    if (m_bytes.size() + chunk.size() > m_limit)
+        overLimit();
+    m_bytes.append(chunk);
+    return true;
+}
+
+bool ReturnFileReader::readLine(QString &line)
+{
+    qsizetype end = m_next;
+    for (;;) {
+        while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n')
+            ++end;
+        // A CR that ends the bytes read so far may be the first half of a CR LF.
+        const bool crAtEnd = end + 1 == m_bytes.size() && m_bytes[end] == '\r';
+        const bool complete = end < m_bytes.size() && !crAtEnd;
+        if (complete || !fill())
+            break;
+    }
+    if (end == m_next && end >= m_bytes.size())
+        return false;
+    line = Windows1252::decode(QByteArrayView(m_bytes).sliced(m_next, end - m_next));
+    if (end < m_bytes.size() && m_bytes[end] == '\r' && end + 1 < m_bytes.size() && m_bytes[end + 1] == '\n')
+        ++end;
+    m_next = std::min(end + 1, m_bytes.size());
+    return true;
+}
+
+int ReturnFileReader::percentRead() const
+{
+    return m_size > 0 ? int(qint64(m_next) * 100 / m_size) : 100;
+}
+
+double parseDecimal(QStringView text, QChar separator, int linha)
+{
+    // Checked first, the text is ASCII: read as C text with '.' in place of the separator.
     double value = 0;
+    bool ok = isDecimal(text, separator);
     if (ok) {
-        QString c = text;
-        c.replace(separator, QLatin1Char('.'));
-        value = c.toDouble(&ok);
+        std::string c(size_t(text.size()), '.');
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] != separator)
+                c[size_t(i)] = char(text[i].unicode());
+        const char *first = c.data() + (c.front() == '+' ? 1 : 0);
+        const auto [last, error] = std::from_chars(first, c.data() + c.size(), value);
+        ok = error == std::errc() && last == c.data() + c.size();
     }
     if (!ok)
         fail(linha, tr("'%1' não é um número válido.").arg(text));
     return value;
 }
 
-QDate parseYearMonthDay(const QString &text, int linha)
+QDate parseYearMonthDay(QStringView text, int linha)
 {
     static const QRegularExpression ymd(QStringLiteral("^\\s*(\\d+)\\s*-\\s*(\\d+)\\s*-\\s*(\\d+)\\s*$"));
     const QRegularExpressionMatch match = ymd.match(text);
     const QDate date = match.hasMatch()
-        ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+        ? QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt())
         : QDate();
     if (!date.isValid())
         fail(linha, tr("'%1' não é uma data válida.").arg(text));
     return date;
 }
 
-RetornoRotas parseRoadnet(const QStringList &lines)
+RetornoRotas parseReturnFile(ReturnFileReader &reader, Roteirizador roteirizador,
+                             const std::function<void(int percent)> &onPercent)
 {
-    const QChar decimal = QLatin1Char(',');
-    RetornoRotas retorno;
-    retorno.roteirizador = Roteirizador::Roadnet;
-    double rotaAnterior = 0;
-    for (int i = 1; i < lines.size(); ++i) {
-        const int linha = i + 1;
-        const QStringList fields = lines[i].split(QLatin1Char(';'));
-        if (fields.size() < 9)
-            fail(linha, tr("são esperados oito campos terminados por ';'."));
-        QString campo[8];
-        for (int f = 0; f < 8; ++f)
-            campo[f] = fields[f].trimmed();
-        Parada parada;
-        parada.linha = linha;
-        parada.placa = campo[0];
-        const double km = parseDecimal(campo[1], decimal, linha);
-        parada.ordem = parseDecimal(campo[2], decimal, linha);
-        parseYearMonthDay(campo[3], linha);
-        parada.pedido = parseDecimal(campo[4], decimal, linha);
-        const double rota = parseDecimal(campo[5], decimal, linha);
-        parseDecimal(campo[6], decimal, linha);
-        parseDecimal(campo[7], decimal, linha);
-        if (retorno.rotas.empty() || rota != rotaAnterior) {
-            Rota nova;
-            // Stops above the first change of route number belong to no load.
-            nova.temCarga = !(retorno.rotas.empty() && rota == rotaAnterior);
-            nova.placa = parada.placa;
-            nova.kmFinal = km;
-            retorno.rotas.push_back(std::move(nova));
-            rotaAnterior = rota;
-        }
-        retorno.rotas.back().paradas.push_back(std::move(parada));
+    std::unique_ptr<LineParser> parser;
+    if (roteirizador == Roteirizador::Roadnet)
+        parser = std::make_unique<RoadnetLines>();
+    else
+        parser = std::make_unique<PathFindLines>(roteirizador == Roteirizador::PathFindMonitoramento);
+    QString line;
+    int percent = -1;
+    for (int linha = 1; reader.readLine(line); ++linha) {
+        parser->line(line, linha);
+        if (onPercent && reader.percentRead() != percent)
+            onPercent(percent = reader.percentRead());
     }
-    return retorno;
-}
-
-RetornoRotas parsePathFind(const QStringList &lines, bool monitoramento)
-{
-    const QChar decimal = QLatin1Char('.');
-    RetornoRotas retorno;
-    retorno.roteirizador = monitoramento ? Roteirizador::PathFindMonitoramento : Roteirizador::PathFind;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        const int linha = i + 1;
-        const bool header = columns(line, 1, 7) == QLatin1String("HEADER");
-        if (i == 0) {
-            if (line.size() != 90)
-                throw HeaderRefused(tr("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
-            if (!header)
-                throw HeaderRefused(
-                    tr("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
-        }
-        if (header) {
-            Rota rota;
-            rota.placa = columns(line, 8, 8);
-            rota.kmFinal = parseDecimal(columns(line, 76, 8), decimal, linha);
-            rota.valorPedagio = parseDecimal(columns(line, 84, 7), decimal, linha);
-            rota.quantidadeEntregas = parseDecimal(columns(line, 25, 2), decimal, linha);
-            retorno.rotas.push_back(std::move(rota));
-            continue;
-        }
-        Parada parada;
-        parada.linha = linha;
-        if (monitoramento) {
-            parada.rotaCodigo = columns(line, 1, 9);
-            parada.rotaId = columns(line, 10, 25);
-            parada.placa = columns(line, 35, 8);
-            parada.ordem = parseDecimal(columns(line, 44, 3), decimal, linha);
-            parada.pedido = parseDecimal(columns(line, 71, 15), decimal, linha);
-            parada.rotaPoi = columns(line, 87, 15);
-        } else {
-            parada.placa = columns(line, 8, 8);
-            parada.ordem = parseDecimal(columns(line, 17, 3), decimal, linha);
-            parada.pedido = parseDecimal(columns(line, 44, 15), decimal, linha);
-        }
-        retorno.rotas.back().paradas.push_back(std::move(parada));
-    }
-    return retorno;
+    return std::move(parser->retorno);
 }
 
 } // namespace rot::returns

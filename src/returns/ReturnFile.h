@@ -1,28 +1,58 @@
 #pragma once
 
+#include "platform/base/Error.h"
 #include "returns/RouteReturn.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QString>
-#include <QStringList>
+#include <functional>
 
 namespace rot::returns {
 
-// Lines of a return file read in the ANSI code page; a line ends at CR LF, LF
-// or CR, and a break at the very end opens no further line.
-QStringList returnFileLines(const QByteArray &bytes);
+// The largest return file read, in megabytes: the setting RETURN_FILE_LIMIT_MB, 64 by default.
+int returnFileLimitMb();
+
+// A file the import will not read (not a regular file, over the limit, empty);
+// its text is the whole message.
+class ReturnFileRefused : public Error {
+public:
+    using Error::Error;
+};
+
+// A return file read a line at a time in the ANSI code page; a line ends at
+// CR LF, LF or CR, and a break at the very end opens no further line. What is
+// not a regular file, is over the limit or is empty is refused before a byte
+// is read; a file that cannot be opened or read throws rot::Error. The bytes read are kept: the register stores them.
+class ReturnFileReader {
+public:
+    ReturnFileReader(const QString &caminho, int limitMb = returnFileLimitMb());
+
+    // The next line into line; false at the end of the file.
+    bool readLine(QString &line);
+    // How far the reading is, 0 to 100.
+    int percentRead() const;
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    bool fill();
+    [[noreturn]] void overLimit() const;
+
+    QFile m_file;
+    qint64 m_size = 0;
+    qint64 m_limit = 0;
+    int m_limitMb = 0;
+    QByteArray m_bytes;
+    qsizetype m_next = 0; // where the next line starts in m_bytes
+};
 
 // A decimal number with the given separator (sign, digits, separator,
 // exponent), as the import reads them; anything else fails with a message
 // naming the line.
-double parseDecimal(const QString &text, QChar separator, int linha);
+double parseDecimal(QStringView text, QChar separator, int linha);
 // Year, month and day as three integers separated by '-', a real date.
-QDate parseYearMonthDay(const QString &text, int linha);
-
-// The Roadnet return: a header line that is skipped, then one stop a line with
-// eight ';'-ended fields (',' decimals). A change of route number starts a route.
-RetornoRotas parseRoadnet(const QStringList &lines);
+QDate parseYearMonthDay(QStringView text, int linha);
 
 // The first line of a PathFind file is not a route header: the import is
 // refused with the detail as the second line of its message.
@@ -36,9 +66,15 @@ private:
     QString m_detail;
 };
 
-// The PathFind return: fixed-width "HEADER" lines (the first exactly 90
-// characters) each followed by its stops, '.' decimals; the trip-monitoring
-// layout has its own stop columns.
-RetornoRotas parsePathFind(const QStringList &lines, bool monitoramento);
+// The routes of a return file, read to its end; onPercent hears how far the
+// reading is whenever that changes.
+//
+// Roadnet: a header line that is skipped, then one stop a line with eight
+// ';'-ended fields (',' decimals); a change of route number starts a route.
+// PathFind: fixed-width "HEADER" lines (the first exactly 90 characters) each
+// followed by its stops, '.' decimals; the trip-monitoring layout has its own
+// stop columns.
+RetornoRotas parseReturnFile(ReturnFileReader &reader, Roteirizador roteirizador,
+                             const std::function<void(int percent)> &onPercent = {});
 
 } // namespace rot::returns

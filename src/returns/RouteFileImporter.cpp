@@ -8,8 +8,8 @@
 #include "returns/RouteImport.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace rot::returns {
 
@@ -17,14 +17,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("RouteFileImporter", text);
-}
-
-QByteArray readFile(const QString &caminho)
-{
-    QFile file(caminho);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(tr("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, file.errorString()));
-    return file.readAll();
 }
 } // namespace
 
@@ -49,30 +41,32 @@ double RouteFileImporter::processaRetorno(Roteirizador roteirizador, const QStri
 {
     m_mensagens.clear();
     m_checks.inicia();
-    LimpaClausulaIn(m_db, 2);
-    if (roteirizador == Roteirizador::Roadnet)
-        return run(roteirizador, caminho, readFile(caminho), codigoEmpresa);
-    QByteArray bytes;
+    std::optional<ReturnFileReader> reader;
     try {
-        bytes = readFile(caminho);
+        reader.emplace(caminho);
+    } catch (const ReturnFileRefused &refused) {
+        show(ui::MessageKind::Error, refused.message());
+        return -1;
     } catch (const std::exception &error) {
+        if (roteirizador == Roteirizador::Roadnet)
+            throw;
         return falha(messageOf(error));
     }
-    return run(roteirizador, caminho, bytes, codigoEmpresa);
+    LimpaClausulaIn(m_db, 2);
+    return run(roteirizador, caminho, *reader, codigoEmpresa);
 }
 
-double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho, const QByteArray &bytes,
+double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho, ReturnFileReader &reader,
                               double codigoEmpresa)
 {
     const ui::ProgressHidden progressHidden(m_progress);
+    const QString nome = QFileInfo(caminho).fileName();
     RouteImport::Resultado resultado;
     try {
-        const QStringList lines = returnFileLines(bytes);
+        m_progress.showProgress(100, tr("Lendo arquivo %1...").arg(nome));
         RetornoRotas retorno;
         try {
-            retorno = roteirizador == Roteirizador::Roadnet
-                ? parseRoadnet(lines)
-                : parsePathFind(lines, roteirizador == Roteirizador::PathFindMonitoramento);
+            retorno = parseReturnFile(reader, roteirizador, [this](int percent) { m_progress.setPosition(percent); });
         } catch (const HeaderRefused &refused) {
             show(ui::MessageKind::Information,
                  tr("Não foi possível importar o arquivo!") + QLatin1Char('\n') + refused.detail());
@@ -81,7 +75,7 @@ double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho,
         RouteImport import(m_db, m_checks, m_progress);
         import.setIdTipoDespesaPedagio(m_idTipoDespesaPedagio);
         import.setDryRun(m_dryRun);
-        resultado = import.apply(retorno, codigoEmpresa, {QFileInfo(caminho).fileName(), bytes});
+        resultado = import.apply(retorno, codigoEmpresa, {nome, reader.bytes()});
     } catch (const std::exception &error) {
         return falha(messageOf(error));
     }

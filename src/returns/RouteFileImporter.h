@@ -17,6 +17,8 @@ enum class MessageKind;
 
 namespace rot::returns {
 
+class ReturnFileReader;
+
 // The run of a file import as the user sees it: reads the chosen file, parses
 // it into routes, applies them in one transaction and shows the final message.
 // The result is the new register id (> 0) when the file was imported, 0 when
@@ -29,8 +31,10 @@ public:
     void setIdTipoDespesaPedagio(double id) { m_idTipoDespesaPedagio = id; }
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
 
-    // Roadnet: a file that cannot be opened or read is an error for the caller
-    // (it throws); PathFind reports it as its own failure.
+    // A file that is not a regular one, is over the size limit or is empty is
+    // refused with its own message before it is read. Roadnet: a file that
+    // cannot be opened is an error for the caller (it throws); PathFind reports
+    // it as its own failure. Reading shows its progress before the routes are written.
     double processaRetorno(Roteirizador roteirizador, const QString &caminho, double codigoEmpresa);
 
     const std::vector<Inconsistencia> &inconsistencias() const { return m_checks.inconsistencias(); }
@@ -38,7 +42,7 @@ public:
     const QStringList &mensagens() const { return m_mensagens; }
 
 private:
-    double run(Roteirizador roteirizador, const QString &caminho, const QByteArray &bytes, double codigoEmpresa);
+    double run(Roteirizador roteirizador, const QString &caminho, ReturnFileReader &reader, double codigoEmpresa);
     void show(ui::MessageKind kind, const QString &text);
     double falha(const QString &erro);
 

@@ -57,6 +57,12 @@ QString freightText(db::Database &db, double codigoEmpresa)
     const QString frete = query.recordCount() > 0 ? query.value(0, 0).toText() : QString();
     return frete.isEmpty() ? QStringLiteral("0") : frete;
 }
+
+// A blank column of the file is the ERP's null, not an empty text.
+db::Value textOrNull(const QString &text)
+{
+    return text.isEmpty() ? db::Value() : db::Value(text);
+}
 } // namespace
 
 RouteImport::RouteImport(db::Database &db, ImportChecks &checks, ui::Progress &progress)
@@ -259,8 +265,8 @@ void RouteImport::updateOrders(const std::vector<Aceita> &aceitas, Roteirizador 
                          QStringLiteral("ROTA_ID"), QStringLiteral("ROTA_CODIGO"), QStringLiteral("ROTA_POI")});
     for (const Aceita &aceita : aceitas) {
         const Parada &parada = *aceita.parada;
-        linhas.append({parada.pedido, aceita.romaneio, parada.ordem, aceita.rotaId, parada.rotaCodigo,
-                       parada.rotaPoi});
+        linhas.append({parada.pedido, aceita.romaneio, parada.ordem, textOrNull(aceita.rotaId),
+                       textOrNull(parada.rotaCodigo), textOrNull(parada.rotaPoi)});
     }
     // Roadnet writes the stop order itself; PathFind leaves it to the sequence adjustment.
     // The monitoring columns are written only by the trip-monitoring layout.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace rot::test {
@@ -84,6 +85,61 @@ TEST_F(ImportCommandTest, DryRunReportsTheSameAndWritesNothing)
     EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\nSimulação: nada foi gravado no banco de dados.\n"));
     EXPECT_EQ(written(), 0);
     EXPECT_EQ(db.scalar("select count(*) from orvex_ven.romaneio"), QStringLiteral("0"));
+}
+
+// What stops a command before it asks or reads anything: a company that does
+// not exist (every command), and a return file that is not a regular file, is
+// over the size limit or is empty. Nothing is written, nothing printed on
+// standard output; the program does not hang on a named pipe.
+TEST_F(ImportCommandTest, RefusalsBeforeAnyQuestionOrRead)
+{
+    const QDir dir(folder.path());
+    const auto file = [&](const char *name, qint64 size) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(size)); // sparse: nothing is written to disk
+        return f.fileName();
+    };
+    const QString empty = file("vazio.txt", 0);
+    const QString big = file("grande.txt", 64 * 1024 * 1024 + 1);
+    const QString overOne = file("maior-que-1.txt", 1024 * 1024 + 1);
+    const QString pipe = dir.filePath(QStringLiteral("fila.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcessEnvironment limitOne = QProcessEnvironment::systemEnvironment();
+    limitOne.insert(QStringLiteral("ROTEIRIZACAO_RETURN_FILE_LIMIT_MB"), QStringLiteral("1"));
+
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QString err;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    };
+    const QString noCompany = QStringLiteral("Empresa 77 não encontrada.\n");
+    const Case cases[] = {
+        {"export", {"export", "--company", "77", "--all"}, noCompany},
+        {"import", {"import", "--company", "77", empty}, noCompany},
+        {"initial-load", {"initial-load", "clients", "--company", "77"}, noCompany},
+        {"trip", {"trip", "send", "--company", "77", "--load", "1"}, noCompany},
+        {"cnpj", {"cnpj", "--company", "77", "12.345.678/0001-95", "SP"}, noCompany},
+        {"cep", {"cep", "--company", "77", "01310-100"}, noCompany},
+        {"empty file", {"import", "--company", "1", empty}, QStringLiteral("O arquivo de retorno está vazio.\n")},
+        {"named pipe", {"import", "--company", "1", pipe},
+         QStringLiteral("O arquivo %1 não é um arquivo comum.\n").arg(pipe)},
+        {"folder", {"import", "--company", "1", folder.path()},
+         QStringLiteral("O arquivo %1 não é um arquivo comum.\n").arg(folder.path())},
+        {"over the default limit", {"import", "--company", "1", big},
+         QStringLiteral("O arquivo %1 é maior que o limite de 64 MB.\n").arg(big)},
+        {"over the limit set", {"import", "--company", "1", overOne},
+         QStringLiteral("O arquivo %1 é maior que o limite de 1 MB.\n").arg(overOne), limitOne},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramOutcome outcome = runProgram(c.arguments, db.conninfo(), c.environment);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.out, QString());
+        EXPECT_EQ(written(), 0);
+    }
 }
 
 // Company 1 on Visilog: the routes of the period come from the sandbox's service.

@@ -71,6 +71,46 @@ TEST_F(TripCommandTest, AnErrorCaughtByTheButtonExitsOne)
     EXPECT_FALSE(sent.lines.contains("Notas Fiscal Concluída"));
 }
 
+// A load that does not exist, or is another company's, is refused before any call,
+// its number written whole.
+TEST_F(TripCommandTest, ALoadTheCompanyDoesNotHaveIsRefusedBeforeAnyCall)
+{
+    provider("X");
+    db.exec(QStringLiteral("insert into orvex.usuario_empresa values (session_user, 3) on conflict do nothing"));
+    const struct {
+        const char *company;
+        const char *load;
+    } cases[] = {{"1", "987654"}, {"1", "9223372036854775807"}, {"3", "900"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.load);
+        const ProgramOutcome sent = run({"trip", "send", "--company", c.company, "--load", c.load});
+        EXPECT_EQ(sent.exitCode, 1);
+        EXPECT_EQ(sent.lines, QStringList{QStringLiteral("Carga %1 não encontrada.").arg(QLatin1String(c.load))});
+    }
+    EXPECT_TRUE(sandbox.requests().empty());
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+// An invoice the platform refuses ({"success":false}) stops the send: its red
+// line, its failure row, the invoice without an id, exit 1.
+TEST_F(TripCommandTest, ARefusedRavexInvoiceFailsTheSend)
+{
+    provider("X");
+    sandbox.scriptNext({{"path", "/ravex/api/viagem-faturada/1002/entrega/1003/nota"}, {"exact", true}, {"status", 200},
+                        {"body", R"({"success":false,"message":"Nota fiscal duplicada"})"},
+                        {"content_type", "application/json"}});
+    const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
+    EXPECT_EQ(sent.exitCode, 1);
+    EXPECT_TRUE(sent.lines.contains(R"(Atenção! Falha no Envio de Nota Fiscal - {"success":false,"message":"Nota fiscal duplicada"}, )"
+                                    "verique no console de integração"))
+        << sent.lines.join(u'\n').toStdString();
+    EXPECT_FALSE(sent.lines.contains("Notas Fiscal Concluída"));
+    EXPECT_EQ(logRows().last(),
+              QStringLiteral("ENVIARNOTASFISCAIS|Envio de Nota Fiscal Pendente INCLUSÃO|Integração Pendente (Cliente)|1|900"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select coalesce(string_agg(id_integracao_monitoramento, ','), '-')"
+                                       " from orvex_nfe.nota_fiscal")), "-");
+}
+
 TEST_F(TripCommandTest, UsageErrors)
 {
     EXPECT_EQ(run({"trip", "fly", "--company", "1", "--load", "900"}).exitCode, 2);

@@ -1,8 +1,10 @@
 #include "export/ExportFixture.h"
 
 #include "export/ExportQueries.h"
+#include "export/OrderExportRun.h"
 #include "export/PathFindWriters.h"
 #include "export/RoadnetWriters.h"
+#include "platform/base/Error.h"
 #include "platform/db/Query.h"
 
 #include <QFileInfo>
@@ -105,6 +107,23 @@ TEST_F(WriterFailuresTest, FolderWhereNoFileCanBeWritten)
     QFile::setPermissions(dir.filePath(QStringLiteral("somente-leitura")), QFileDevice::ReadOwner
                                                                               | QFileDevice::WriteOwner
                                                                               | QFileDevice::ExeOwner);
+}
+
+// Layout 4 sends through the monitoring platform: the export run asks nothing
+// and writes no file, whatever is ticked.
+TEST_F(WriterFailuresTest, TheExportRunRefusesTheMonitoringLayout)
+{
+    RecordingDialogs recorded;
+    OrderExportRun run({db.database(), progress, recorded, folder, 1}, 4);
+    db::Query pendentes(db.database(), QStringLiteral("select 1 as sequencial_pedido, 1 as selecionado"));
+    pendentes.open();
+    EXPECT_THROW(run.run(ExportList::Pendentes, pendentes, {0}), Abort);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].kind, ui::MessageKind::Error);
+    EXPECT_EQ(recorded.messages[0].text, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados"
+                                                        " pela plataforma de monitoramento, não por arquivo."));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.pedido_integracao")), QStringLiteral("0"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace rot;
@@ -55,6 +57,41 @@ TEST_F(DatabaseRoutines, ProximoSequencialTrimsTheNameAndHidesTheServerMessage)
               QStringLiteral("Sequence sq_nenhuma não existe!"));
     EXPECT_EQ(errorOf([&] { ProximoSequencial(db.database(), QStringLiteral("x'); drop table t; --")); }),
               QStringLiteral("Sequence x'); drop table t; -- não existe!"));
+}
+
+// A lost connection is told apart from any other failure, whatever the routine:
+// the session ended by the server, or a state of class 08 or 57P01; any other
+// state stays the server's own message (and a missing sequence stays one).
+TEST_F(DatabaseRoutines, ALostConnectionIsNeverAMissingSequence)
+{
+    const QString lost = QStringLiteral("A conexão com o banco de dados foi perdida.\n");
+    struct Case {
+        const char *name;
+        const char *raise; // the state the server reports
+        bool lostConnection;
+    };
+    const Case cases[] = {
+        {"connection failure", "08006", true},
+        {"administrator ended the session", "57P01", true},
+        {"an ordinary error", "P0001", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString message = errorOf([&] {
+            db.exec(QStringLiteral("create or replace function public.falha() returns void language plpgsql as"
+                                   " $$ begin raise exception 'texto do servidor' using errcode = '%1'; end $$")
+                        .arg(QLatin1String(c.raise)));
+            db::Query(db.database(), QStringLiteral("select public.falha()")).exec();
+        });
+        EXPECT_EQ(message, c.lostConnection ? lost + QStringLiteral("texto do servidor") : QStringLiteral("texto do servidor"));
+    }
+
+    // The server ends the session: the next routine says so, with the server's words.
+    std::unique_ptr<PGconn, void (*)(PGconn *)> other(db.connect(), &PQfinish);
+    test::execOn(other.get(), QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(db.handle())));
+    const QString message = errorOf([&] { ProximoSequencial(db.database(), QStringLiteral("orvex_ven.sq_teste_rotina")); });
+    EXPECT_TRUE(message.startsWith(lost)) << message.toStdString();
+    EXPECT_GT(message.size(), lost.size()) << "the server's text follows";
 }
 
 TEST_F(DatabaseRoutines, BuscaValorAndLeConfiguracao)

@@ -101,7 +101,9 @@ TEST(PluginLoad, ALoadNamedByTheHostOpensTripModeOnce)
     test::LoadedPlugin plugin;
     ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
     plugin.dbSync(nullptr, db.handle(), nullptr);
-    db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '402', 0)"));
+    db.exec(QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Boa Mesa');"
+                           "insert into orvex_ven.romaneio (sequencial_romaneio, codigo_empresa) values (402, 1);"
+                           "insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '402', 0)"));
 
     QString loadShown;
     bool operationsShown = false;
@@ -119,6 +121,32 @@ TEST(PluginLoad, ALoadNamedByTheHostOpensTripModeOnce)
     EXPECT_TRUE(operationsShown);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex.orvex_session where name = '*ROT*ROMANEIO'")),
               QStringLiteral("0"));
+
+    plugin.libExit();
+    EXPECT_TRUE(plugin.unload());
+}
+
+// A load that does not exist is refused with its message; nothing opens.
+TEST(PluginLoad, ALoadTheCompanyDoesNotHaveIsRefusedAndNothingOpens)
+{
+    test::application();
+    test::TestDatabase db;
+    db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp)"));
+    test::LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
+    plugin.dbSync(nullptr, db.handle(), nullptr);
+    db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '987654', 0)"));
+
+    QString message;
+    test::ModalWatcher watcher;
+    watcher.then([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            message = box->text();
+    });
+    plugin.open(nullptr, 1);
+    EXPECT_EQ(message, QStringLiteral("Carga 987654 não encontrada."));
+    EXPECT_EQ(watcher.seen().size(), 1) << watcher.seen().join(u',').toStdString();
+    EXPECT_FALSE(watcher.seen().contains(QStringLiteral("Integração Monitoramento de Viagens")));
 
     plugin.libExit();
     EXPECT_TRUE(plugin.unload());

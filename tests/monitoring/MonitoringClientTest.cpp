@@ -62,22 +62,28 @@ TEST_F(MonitoringClientTest, AccountWithoutPasswordOrResourceIsRefusedWithoutACa
     const struct {
         const char *name;
         const char *change;
+        bool logged;
     } cases[] = {
-        {"no password", "update orvex_mat.integracao_api set senha = null"},
-        {"no user", "update orvex_mat.integracao_api set usuario = '  '"},
-        {"no resource", "delete from orvex_mat.integracao_recurso where nome_recurso = 'Authenticate'"},
+        {"no password", "update orvex_mat.integracao_api set senha = null", true},
+        {"no user", "update orvex_mat.integracao_api set usuario = '  '", true},
+        {"no resource", "delete from orvex_mat.integracao_recurso where nome_recurso = 'Authenticate'", false},
     };
+    const QString account = QStringLiteral("update orvex_mat.integracao_api set senha = '%1', usuario = 'integ@boamesa'")
+                                .arg(kPassword);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        db.exec(QStringLiteral("begin"));
+        db.exec(QStringLiteral("delete from orvex_mat.integracao_log"));
+        db.exec(account);
         db.exec(QString::fromLatin1(c.change));
         log.lines.clear();
         auto run = commands();
-        run->btnEnviaCargaClick(1);
+        EXPECT_FALSE(run->btnEnviaCargaClick(1));
         EXPECT_EQ(log.lines, (QList<LogLine>{{refusal, LogColor::Red}}));
         EXPECT_EQ(run->client().state().vStatusCode, 999);
         EXPECT_EQ(run->client().state().vIdentificador, "Autenticação Pendente");
-        db.exec(QStringLiteral("rollback"));
+        // With the resource row there, the refusal is logged against it.
+        EXPECT_EQ(logRows(), c.logged ? QStringList{"AUTHENTICATE|Autenticação Pendente INCLUSÃO|Integração Pendente (Cliente)|1|0"}
+                                      : QStringList{});
     }
     EXPECT_TRUE(sandbox.requests().empty());
 }

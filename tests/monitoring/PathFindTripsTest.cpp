@@ -64,7 +64,8 @@ TEST_F(PathFindTripsTest, LiberarViagemAnswered200IsAFailure)
     EXPECT_EQ(status(), 1);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{R"(Atenção! Falha na Liberação da Viagem - {"status":"PENDING"})"});
     EXPECT_EQ(logRows().last(),
-              QStringLiteral("CONSULTARLIBERACAOVIAGEM|Liberação de Viagem Pendente INCLUSÃO|Integração Concluida|0|900"));
+              // A failure needs attention, whatever status the platform answered.
+              QStringLiteral("CONSULTARLIBERACAOVIAGEM|Liberação de Viagem Pendente INCLUSÃO|Integração Pendente (Cliente)|1|900"));
     EXPECT_EQ(db.scalar(QStringLiteral("select json_envio from orvex_mat.integracao_log order by id_integracao_log desc limit 1")),
               "Apenas url: " + sandbox.baseUrl() + "/pathfind/rota/RT-1/liberacao");
 

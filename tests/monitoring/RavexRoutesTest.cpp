@@ -112,7 +112,7 @@ TEST_F(RavexRoutesTest, AnUnknownPlateCommitsItsInconsistencyAndStops)
     const QStringList logged = logRows();
     ASSERT_EQ(logged.size(), 1);
     EXPECT_EQ(logged[0].section(QLatin1Char('|'), 0, 3),
-              QStringLiteral("OBTERROTAS|Atualização de Rotas Pendente INCLUSÃO|Integração Concluida|0"));
+              QStringLiteral("OBTERROTAS|Atualização de Rotas Pendente INCLUSÃO|Integração Pendente (Cliente)|1"));
 }
 
 TEST_F(RavexRoutesTest, AConnectionDroppedMidRouteRollsBackThatRouteOnly)

@@ -168,7 +168,9 @@ TEST_F(RavexTripsTest, EnviaResumesAfterAFailureHalfway)
     commands()->btnEnviaClick(kLoad);
     EXPECT_EQ(ids(), "1002 1003,1004 1005,- 1006,1007,-");
     EXPECT_FALSE(log.texts(LogColor::Green).contains("Notas Fiscal Concluída"));
-    EXPECT_EQ(logRows().last(), QStringLiteral("ENVIARNOTASFISCAIS|INCLUSÃO|ERRO DESCONHECIDO|1|900"));
+    // Raised by the client before its status is read: status 0.
+    EXPECT_EQ(logRows().last(),
+              QStringLiteral("ENVIARNOTASFISCAIS|Envio de Nota Fiscal Pendente INCLUSÃO|ERRO DESCONHECIDO|1|900"));
 
     log.lines.clear();
     commands()->btnEnviaClick(kLoad);

@@ -83,6 +83,7 @@ TEST_F(TrafegusTripsTest, TheTripDocumentFollowsTheLoad)
     EXPECT_EQ(trip["viag_previsao_inicio"], "16/03/2024 07:30:00");
     EXPECT_EQ(trip["viag_previsao_fim"], "17/03/2024 07:30:00");
     EXPECT_EQ(trip["rota_codigo"], 77);
+    EXPECT_TRUE(trip["rota_codigo"].is_number_integer()); // 77, not 77.0
     const QStringList address{"vloc_descricao", "logradouro", "complemento", "cep", "numero", "bairro",
                               "cida_descricao_ibge", "sigla_estado", "pais", "refe_latitude", "refe_longitude"};
     const QStringList place = address + QStringList{"refe_raio", "associar_transportador", "documento", "descricao"};
@@ -185,7 +186,7 @@ TEST_F(TrafegusTripsTest, ALookUpWithoutTheMemberVeiculoIsAnError)
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{R"(Atenção! Falha na Busca de Veículo - {"error":false})"});
     EXPECT_EQ(calls(false), QStringList{"GET /trafegus/veiculo/ABC1234"});
     EXPECT_EQ(status(), 0);
-    EXPECT_EQ(logRows().last(), QStringLiteral("BUSCARVEICULO|900 INCLUSÃO|Integração Concluida|0|900"));
+    EXPECT_EQ(logRows().last(), QStringLiteral("BUSCARVEICULO|900 INCLUSÃO|Integração Pendente (Cliente)|1|900"));
 }
 
 // The platform refusing a new vehicle or driver ends "Envia" there: nothing

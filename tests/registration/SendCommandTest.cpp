@@ -224,7 +224,7 @@ TEST_F(SendCommandTest, ADatabaseErrorInTheExportRunReachesTheErrorScreenAfterTh
     tick("Q_Pedidos", {10, 11, 12});
     ModalWatcher watcher;
     dialogs.answerConfirm(true);
-    dialogs.expectMessage(MessageKind::Information, kGerados);
+    // No success message: the run wrote nothing in the end.
     press();
 
     EXPECT_EQ(watcher.seen().value(0), kCheckTitle);
@@ -303,6 +303,7 @@ TEST_F(MonitoringSendTest, BeforeAnySearchTheSendEndsSilently)
     EXPECT_TRUE(sandbox.requests().empty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(onPlatform(), "");
+    EXPECT_FALSE(screen->query(QStringLiteral("Q_Pedidos")).isOpen()) << "no search afterwards";
     EXPECT_TRUE(screen->findChildren<TF_IntegracaoMonitoramentoViagens *>().isEmpty());
     EXPECT_FALSE(screen->pnlProgressBar().isVisible());
 }

@@ -15,7 +15,8 @@
 
 namespace rot::test {
 
-// Records what an import reports and lets a test act at those moments.
+// Records what an import reports and lets a test act at those moments of the
+// writing; the reading of the file before it only leaves its labels and how far it got.
 class HookedProgress : public ui::Progress {
 public:
     std::function<void()> onShow;                  // the register row exists
@@ -23,18 +24,26 @@ public:
     std::function<void(int)> onPosition;           // stops done
     int maximum = -1;
     QStringList labels;
+    QStringList shown; // the label of every showing, in order
+    int readTo = -1;   // how far the reading got, in percent
     bool hidden = false;
 
-    void showProgress(int max, const QString &) override
+    void showProgress(int max, const QString &label) override
     {
-        maximum = max;
+        shown << label;
         hidden = false;
+        m_reading = label.startsWith(QLatin1String("Lendo arquivo "));
+        if (m_reading)
+            return;
+        maximum = max;
         if (onShow)
             onShow();
     }
     void setPosition(int position) override
     {
-        if (onPosition)
+        if (m_reading)
+            readTo = position;
+        else if (onPosition)
             onPosition(position);
     }
     void setLabel(const QString &label) override
@@ -44,6 +53,9 @@ public:
             onLabel(label);
     }
     void hideProgress() override { hidden = true; }
+
+private:
+    bool m_reading = false;
 };
 
 inline QByteArray sampleFile(const QString &name)

@@ -168,8 +168,9 @@ TEST_F(PathFindImport, UnreadableFieldsEmptyLinesAndMissingFilesEndWithTheErrorM
     EXPECT_EQ(import(Roteirizador::PathFind, missing), -1);
     EXPECT_EQ(writtenRows(), 0);
 
-    dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    EXPECT_GT(import(Roteirizador::PathFind, writeFile(QStringLiteral("vazio.txt"), {})), 0);
+    dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral("O arquivo de retorno está vazio."));
+    EXPECT_EQ(import(Roteirizador::PathFind, writeFile(QStringLiteral("vazio.txt"), {})), -1);
+    EXPECT_EQ(writtenRows(), 0);
 }
 
 TEST_F(PathFindImport, TripMonitoringLayoutWritesTheRouteOfEachOrder)
@@ -183,6 +184,23 @@ TEST_F(PathFindImport, TripMonitoringLayoutWritesTheRouteOfEachOrder)
                         " from orvex_ven.pedido where sequencial_romaneio is not null"),
               QStringLiteral("101|5f3a9c01-route|R0001|POI-101,102|5f3a9c01-route|R0001|POI-102,"
                              "103|5f3a9c01-route|R0002|POI-103"));
+}
+
+TEST_F(PathFindImport, TripMonitoringLayoutStoresBlankRouteColumnsAsNull)
+{
+    db.exec("update orvex_ven.pedido set rota_monitoramento_id = 'X', rota_monitoramento_codigo = 'C',"
+            " rota_monitoramento_poi = 'P' where sequencial_pedido = 101");
+    // Route code, route id and point of interest left blank.
+    const QString blankStop = QString(34, QLatin1Char(' ')) + QStringLiteral("ABC-1234") + QStringLiteral("   1")
+                              + QString(24, QLatin1Char(' ')) + QStringLiteral("101").rightJustified(15);
+    dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
+    ASSERT_GT(import(Roteirizador::PathFindMonitoramento,
+                     file({header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")), blankStop})),
+              0);
+    EXPECT_EQ(db.scalar("select concat_ws('|', sequencial_romaneio is not null, rota_monitoramento_id is null,"
+                        " rota_monitoramento_codigo is null, rota_monitoramento_poi is null)"
+                        " from orvex_ven.pedido where sequencial_pedido = 101"),
+              QStringLiteral("t|t|t|t"));
 }
 
 TEST_F(PathFindImport, PlainLayoutLeavesTheMonitoringColumnsAlone)

@@ -58,6 +58,10 @@ TEST_F(RoadnetImport, RoutesBecomeLoadsWithTheirOrdersInStopOrderAndTheRegisterK
     EXPECT_EQ(rows.count("orvex_ven.romaneio", QStringLiteral("id_retorno_roteirizador = %1").arg(id)), 3);
     EXPECT_EQ(progress.maximum, 4);
     EXPECT_EQ(progress.labels.size(), 3);
+    // The panel shows the reading of the file before anything is written.
+    EXPECT_EQ(progress.shown, (QStringList{QStringLiteral("Lendo arquivo roadnet_two_routes.txt..."),
+                                           QStringLiteral("Importando arquivo roadnet_two_routes.txt...")}));
+    EXPECT_EQ(progress.readTo, 100);
     EXPECT_TRUE(progress.hidden);
     EXPECT_FALSE(db.database().inTransaction());
 }
@@ -169,18 +173,21 @@ TEST_F(RoadnetImport, CommaDecimalsAreReadAndLfLinesWork)
     EXPECT_EQ(db.scalar("select km_final from orvex_ven.romaneio"), QStringLiteral("1.750"));
 }
 
-TEST_F(RoadnetImport, EmptyOrHeaderOnlyFileStillRegistersTheReturn)
+TEST_F(RoadnetImport, HeaderOnlyFileStillRegistersTheReturnAnEmptyOneIsRefused)
 {
-    for (const QByteArray &content : {QByteArray(), QByteArray("CABECALHO\r\n")}) {
-        const QString path = writeFile(QStringLiteral("vazio.txt"), content);
-        dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-        const double id = roadnet(path);
-        ASSERT_GT(id, 0);
-        EXPECT_EQ(db.scalar(QStringLiteral("select length(arquivo) from orvex_ven.retorno_roteirizador"
-                                           " where id_retorno_roteirizador = %1").arg(id)),
-                  QString::number(content.size()));
-    }
+    const QByteArray header("CABECALHO\r\n");
+    dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
+    const double id = roadnet(writeFile(QStringLiteral("cabecalho.txt"), header));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("select length(arquivo) from orvex_ven.retorno_roteirizador"
+                                       " where id_retorno_roteirizador = %1").arg(id)),
+              QString::number(header.size()));
     EXPECT_EQ(rows.count("orvex_ven.romaneio"), 0);
+
+    db.exec("delete from orvex_ven.retorno_roteirizador");
+    dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral("O arquivo de retorno está vazio."));
+    EXPECT_EQ(roadnet(writeFile(QStringLiteral("vazio.txt"), {})), -1);
+    EXPECT_EQ(writtenRows(), 0);
 }
 
 TEST_F(RoadnetImport, MissingFileIsTheCallersError)

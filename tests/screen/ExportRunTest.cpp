@@ -87,6 +87,15 @@ protected:
     }
 
     QStringList files() const { return QDir(exportDir.path()).entryList(QDir::Files, QDir::Name); }
+
+    int tickedCount(const char *list)
+    {
+        const db::Query &q = screen->query(QLatin1String(list));
+        int ticked = 0;
+        for (int row = 0; row < q.recordCount(); ++row)
+            ticked += q.value(row, QStringLiteral("SELECIONADO")).toInt() == 1;
+        return ticked;
+    }
     QString path(const QString &name) const { return QDir(exportDir.path()).filePath(name); }
 
     // The first field of every line: the order number of an order file; the
@@ -278,7 +287,7 @@ TEST_F(ExportRunTest, TickedRowsHiddenByAFilterAreNeitherWrittenNorRecorded)
     EXPECT_EQ(statusRows(), QStringList{"61|L|E|" + path(QStringLiteral("Pedido-15-03-2024.txt"))});
 }
 
-TEST_F(ExportRunTest, AFailingStatusRowKeepsTheRowsBeforeItAndRefreshesTheListsOnce)
+TEST_F(ExportRunTest, AFailingStatusRowLeavesNoFileNoRowAndTheTicks)
 {
     orders({70, 71, 72, 73, 74});
     db.exec(QStringLiteral(
@@ -291,14 +300,58 @@ TEST_F(ExportRunTest, AFailingStatusRowKeepsTheRowsBeforeItAndRefreshesTheListsO
     int searches = 0;
     QObject::connect(&screen->query(QStringLiteral("Q_Pedidos")), &db::DataSet::opened, [&] { ++searches; });
     dialogs.answerConfirm(true);
-    dialogs.expectMessage(MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso!"));
     EXPECT_THROW(screen->B_GerarClick(), std::exception);
 
-    const QString pedido = path(QStringLiteral("Pedido-15-03-2024.txt"));
-    EXPECT_EQ(statusRows(), (QStringList{"70|L|E|" + pedido, "71|L|E|" + pedido}));
-    EXPECT_EQ(searches, 1);
-    EXPECT_EQ(listed("Q_Pedidos"), (QStringList{"72", "73", "74"}));
+    EXPECT_TRUE(statusRows().isEmpty());
+    EXPECT_TRUE(QDir(exportDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(tickedCount("Q_Pedidos"), 5);
     EXPECT_FALSE(screen->pnlProgressBar().isVisible());
+}
+
+// Under the generic and Visilog layouts a writer that refuses or fails ends the
+// send: nothing written or recorded, the list not searched, the ticks kept.
+TEST_F(ExportRunTest, ARefusedOrFailedWriterKeepsTheTicks)
+{
+    const QString notAFolder = path(QStringLiteral("arquivo"));
+    {
+        QFile blocker(notAFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char *name;
+        int layout;
+        QString folder;
+        MessageKind kind;
+        QString message;
+    };
+    const Case cases[] = {
+        {"generic without a folder", 1, QStringLiteral("  "), MessageKind::Error, kFolderMissing},
+        {"Visilog without a folder", 2, QStringLiteral("  "), MessageKind::Error, kFolderMissing},
+        {"generic file that cannot be created", 1, notAFolder, MessageKind::Error,
+         QStringLiteral("Não foi possível gerar o arquivo de remessa para clientes! \rOcorreu o seguinte erro: "
+                        "Não foi possível criar o arquivo \"%1\": Not a directory")
+             .arg(notAFolder + QStringLiteral("/CLI15032024_142000.txt"))},
+        {"Visilog sheet that cannot be saved", 2, notAFolder, MessageKind::Warning,
+         QStringLiteral("Erro ao Salvar o arquivo no caminho %1").arg(notAFolder + QStringLiteral("/CLI15032024_142000.xls"))},
+    };
+    orders({80, 81});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        searched(c.layout, c.folder);
+        tick("Q_Pedidos", {80, 81});
+        int searches = 0;
+        QObject::connect(&screen->query(QStringLiteral("Q_Pedidos")), &db::DataSet::opened, [&] { ++searches; });
+        dialogs.answerConfirm(true);
+        dialogs.expectMessage(c.kind, c.message);
+        screen->B_GerarClick();
+        QApplication::processEvents();
+        EXPECT_EQ(searches, 0);
+        EXPECT_EQ(tickedCount("Q_Pedidos"), 2);
+        EXPECT_TRUE(statusRows().isEmpty());
+        EXPECT_EQ(QDir(exportDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"arquivo"});
+        EXPECT_FALSE(screen->pnlProgressBar().isVisible());
+    }
 }
 
 class InitialLoadTest : public ExportRunTest {

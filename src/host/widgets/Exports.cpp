@@ -3,9 +3,11 @@
 #include "host/DataModule.h"
 #include "host/DatabaseRoutines.h"
 #include "host/widgets/Library.h"
+#include "monitoring/TripQueries.h"
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "platform/db/Query.h"
 #include "platform/base/Error.h"
+#include "platform/ui/DialogService.h"
 #include "screen/widgets/IntegracaoPedidosRoteirizacao.h"
 
 #include <QCoreApplication>
@@ -26,13 +28,13 @@ QString hostFolder()
 // The load a host names in its session row *ROT*ROMANEIO (taken once): the
 // screen then opens as the monitoring screen in trip mode on that load of the
 // current company. The ERP's load screens open trip mode so; the main screen never does.
-double takeTripLoad(rot::db::Database &db)
+qint64 takeTripLoad(rot::db::Database &db)
 {
     rot::db::Query query(db, QStringLiteral("select c_value from orvex.orvex_session where name = '*ROT*ROMANEIO'"));
     query.open();
     if (query.recordCount() == 0)
         return 0;
-    const double load = query.value(0, 0).toText().toDouble();
+    const qint64 load = query.value(0, 0).toText().trimmed().toLongLong();
     query.setSql(QStringLiteral("delete from orvex.orvex_session where name = '*ROT*ROMANEIO'"));
     query.exec();
     return load;
@@ -45,8 +47,14 @@ struct LoadedLibrary {
     {
         library.emplace([](rot::Library &bound) -> QDialog * {
             rot::db::Database &db = bound.dataModule().Database1();
-            if (const double load = takeTripLoad(db); load > 0) {
-                auto *trip = new rot::TF_IntegracaoMonitoramentoViagens(db, rot::EmpresaAtual(db), bound.applicationWindow());
+            if (const qint64 load = takeTripLoad(db); load > 0) {
+                const double empresa = rot::EmpresaAtual(db);
+                if (!rot::monitoring::TripQueries::loadExists(db, empresa, load)) {
+                    rot::ui::DialogService::current().message(rot::ui::MessageKind::Error,
+                                                              rot::monitoring::TripQueries::loadNotFound(load));
+                    return nullptr;
+                }
+                auto *trip = new rot::TF_IntegracaoMonitoramentoViagens(db, empresa, bound.applicationWindow());
                 trip->openTrip(load);
                 return trip;
             }

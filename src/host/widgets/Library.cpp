@@ -121,11 +121,15 @@ void Library::Ex_F_IntegracaoPedidosRoteirizacao(bool modal)
 {
     if (!modal) {
         m_mainScreen = m_mainScreenFactory(*this);
+        if (!m_mainScreen)
+            return;
         m_mainScreen->setAttribute(Qt::WA_DeleteOnClose);
         m_mainScreen->show();
         return;
     }
     std::unique_ptr<QDialog> screen(m_mainScreenFactory(*this));
+    if (!screen)
+        return;
     const QDateTime server = DataHoraServidor(m_dataModule->Database1());
     const QDateTime local = Clock::now();
     if (qAbs(server.msecsTo(local)) <= kClockTolerance)

@@ -64,7 +64,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     m_btnCancelaRota = addButton(QStringLiteral("btnCancelaRota"), tr("Cancelar Rotas"), false);
     m_btnEnviaPedidos = addButton(QStringLiteral("btnEnviaPedidos"), tr("Envia Pedidos"), false);
     connect(m_btnProcessaRetorno, &QPushButton::clicked, this, [this] { m_commands->btnProcessaRetornoClick(); });
-    auto trip = [this](QPushButton *button, bool (monitoring::MonitoringCommands::*click)(double)) {
+    auto trip = [this](QPushButton *button, bool (monitoring::MonitoringCommands::*click)(qint64)) {
         connect(button, &QPushButton::clicked, this, [this, click] {
             if (m_sequencialRomaneio == 0)
                 return;
@@ -78,7 +78,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     trip(m_btnCancelaRota, &monitoring::MonitoringCommands::btnCancelaRotaClick);
 }
 
-void TF_IntegracaoMonitoramentoViagens::openTrip(double sequencialRomaneio)
+void TF_IntegracaoMonitoramentoViagens::openTrip(qint64 sequencialRomaneio)
 {
     m_sequencialRomaneio = sequencialRomaneio;
     m_commands->client().state().vSequencialRomaneio = sequencialRomaneio;
@@ -94,7 +94,7 @@ void TF_IntegracaoMonitoramentoViagens::refreshRomaneio()
 {
     const auto romaneio = monitoring::TripQueries::romaneio(m_db, m_codigoEmpresa, m_sequencialRomaneio);
     if (romaneio->eof()) {
-        m_edtRomaneio->setText(db::Value(m_sequencialRomaneio).toText());
+        m_edtRomaneio->setText(QString::number(m_sequencialRomaneio));
         m_edtTransportadora->clear();
         m_edtPlaca->clear();
         return;
@@ -107,7 +107,7 @@ void TF_IntegracaoMonitoramentoViagens::refreshRomaneio()
 }
 
 void TF_IntegracaoMonitoramentoViagens::runTrip(QWidget *owner, db::Database &db, double codigoEmpresa,
-                                                double sequencialRomaneio)
+                                                qint64 sequencialRomaneio)
 {
     TF_IntegracaoMonitoramentoViagens form(db, codigoEmpresa, owner);
     form.openTrip(sequencialRomaneio);

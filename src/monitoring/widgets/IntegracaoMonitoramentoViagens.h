@@ -36,9 +36,9 @@ public:
 
     // Trip mode on load sequencialRomaneio: the load panel filled, the operation
     // buttons ("Envia", "Resolve", "Cancela", "Cancelar Rotas") acting on it.
-    void openTrip(double sequencialRomaneio);
+    void openTrip(qint64 sequencialRomaneio);
     // How the host opens trip mode: the screen shown modally on the load.
-    static void runTrip(QWidget *owner, db::Database &db, double codigoEmpresa, double sequencialRomaneio);
+    static void runTrip(QWidget *owner, db::Database &db, double codigoEmpresa, qint64 sequencialRomaneio);
     // The load panel read again (after each operation).
     void refreshRomaneio();
 
@@ -63,7 +63,7 @@ private:
 
     db::Database &m_db;
     double m_codigoEmpresa;
-    double m_sequencialRomaneio = 0;
+    qint64 m_sequencialRomaneio = 0;
     net::HttpClient m_http;
     std::unique_ptr<monitoring::MonitoringCommands> m_commands;
     QWidget *m_pnlRomaneio;

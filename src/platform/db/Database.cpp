@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -25,6 +26,24 @@ QString sqlState(const PGresult *result)
     return state ? QString::fromLatin1(state) : QString();
 }
 } // namespace
+
+ConnectionLost::ConnectionLost(const QString &detail, const QString &state)
+    : DbError(QCoreApplication::translate("Database", "A conexão com o banco de dados foi perdida.")
+                  + QLatin1Char('\n') + detail,
+              state)
+    , m_detail(detail)
+{
+}
+
+void raiseFailure(PGconn *connection, const PGresult *result)
+{
+    const QString state = sqlState(result);
+    const QString message = serverMessage(connection, result);
+    if (PQstatus(connection) == CONNECTION_BAD || state.startsWith(QLatin1String("08"))
+        || state == QLatin1String("57P01"))
+        throw ConnectionLost(message, state);
+    throw DbError(message, state);
+}
 
 Database::Database(const QString &name, QObject *parent) : QObject(parent), m_name(name)
 {
@@ -174,7 +193,7 @@ PgResult Database::execute(const QByteArray &serverSql, const std::vector<Value>
     PgResult result(PQexecParams(conn, serverSql.constData(), bound.count(), bound.types(), bound.values(),
                                  bound.lengths(), bound.formats(), 0));
     if (failed(result.get()))
-        throw DbError(serverMessage(conn, result.get()), sqlState(result.get()));
+        raiseFailure(conn, result.get());
     return result;
 }
 
@@ -185,7 +204,7 @@ void Database::executeRows(const QByteArray &serverSql, const std::vector<Value>
     const BoundParams bound(params);
     if (!PQsendQueryParams(conn, serverSql.constData(), bound.count(), bound.types(), bound.values(),
                            bound.lengths(), bound.formats(), 0))
-        throw DbError(serverMessage(conn, nullptr));
+        raiseFailure(conn, nullptr);
     PQsetSingleRowMode(conn);
     // Every result of the statement is taken, whatever happens on the way, so the
     // connection is ready for the next one; the first failure is the one reported.
@@ -207,7 +226,7 @@ void Database::executeRows(const QByteArray &serverSql, const std::vector<Value>
     if (thrown)
         std::rethrow_exception(thrown);
     if (failure)
-        throw DbError(serverMessage(conn, failure.get()), sqlState(failure.get()));
+        raiseFailure(conn, failure.get());
 }
 
 void Database::run(const char *command)

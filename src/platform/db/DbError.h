@@ -2,6 +2,8 @@
 
 #include "platform/base/Error.h"
 
+#include <libpq-fe.h>
+
 namespace rot::db {
 
 // A failure reported by the server; the message is the server's text unchanged.
@@ -14,5 +16,22 @@ public:
 private:
     QString m_sqlState;
 };
+
+// The session is gone (the server ended it or the link broke): nothing more can
+// run on this connection, whatever the statement was. The message says so; the
+// server's or the library's own text follows as its detail.
+class ConnectionLost : public DbError {
+public:
+    ConnectionLost(const QString &detail, const QString &state = {});
+    const QString &detail() const { return m_detail; }
+
+private:
+    QString m_detail;
+};
+
+// The error a failed statement raises: ConnectionLost when the connection is
+// broken or the state is of class 08 (connection exception) or 57P01 (the
+// server's administrator ended the session), DbError otherwise.
+[[noreturn]] void raiseFailure(PGconn *connection, const PGresult *result);
 
 } // namespace rot::db

@@ -9,7 +9,8 @@ namespace rot::db {
 namespace {
 bool isWhole(double d)
 {
-    return std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e15;
+    // Every whole number a 64-bit integer holds is written with its digits.
+    return std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9223372036854775808.0;
 }
 
 QString numberText(double d, QChar decimalSeparator)

@@ -18,7 +18,6 @@ Q_LOGGING_CATEGORY(lcHttp, "rot.net.http", QtWarningMsg)
 namespace rot::net {
 
 namespace {
-constexpr int kFallbackTimeoutMs = 30000;
 constexpr int kMaxRedirects = 10;
 
 QString tr(const char *text)

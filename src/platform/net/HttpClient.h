@@ -70,6 +70,7 @@ public:
 
     HttpResponse send(const HttpRequest &request);
 
+    static constexpr int kFallbackTimeoutMs = 30000;
     // The request's own time-out, else the installation's (setting HTTP_TIMEOUT_MS),
     // which, when set, also caps a longer one.
     static int timeoutMsFor(const HttpRequest &request);

@@ -128,6 +128,11 @@ XmlElement readSoapAnswer(const QByteArray &document)
     return first;
 }
 
+QString resultText(const XmlElement &response)
+{
+    return response.children.empty() ? QString() : response.children.front().text;
+}
+
 SoapClient::SoapClient(HttpClient &http, QUrl endpoint, int timeoutMs)
     : m_http(http), m_endpoint(std::move(endpoint)), m_timeoutMs(timeoutMs)
 {
@@ -162,8 +167,7 @@ XmlElement SoapClient::call(const SoapCall &call)
 
 QString SoapClient::callForText(const SoapCall &soapCall)
 {
-    const XmlElement response = call(soapCall);
-    return response.children.empty() ? QString() : response.children.front().text;
+    return resultText(call(soapCall));
 }
 
 } // namespace rot::net

@@ -58,6 +58,8 @@ QByteArray writeEnvelope(const SoapCall &call);
 // The element inside the Body of an answer (the operation's response);
 // a Fault raises SoapFault.
 XmlElement readSoapAnswer(const QByteArray &document);
+// The text of the response element's first child (the "...Result").
+QString resultText(const XmlElement &response);
 
 // Posts envelopes to one endpoint over the synchronous HTTP client.
 class SoapClient {
@@ -68,7 +70,7 @@ public:
     // The response element of the operation. Faults raise SoapFault, other
     // failed answers HttpError.
     XmlElement call(const SoapCall &call);
-    // The text of the first child of the response element (the "...Result").
+    // The resultText of the response element.
     QString callForText(const SoapCall &call);
 
 private:

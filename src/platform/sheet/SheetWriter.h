@@ -6,6 +6,8 @@
 
 namespace rot {
 
+class FileBatch;
+
 // One workbook, written sheet by sheet and row by row: the cells of a sheet
 // arrive in ascending row order (a row's cells in any order): the .xlsx writer
 // streams finished rows to disk and the .xls writer keeps records in file order.
@@ -31,6 +33,7 @@ public:
 };
 
 std::unique_ptr<SheetWriter> createXlsxWriter(const QString &path);
-std::unique_ptr<SheetWriter> createXlsWriter(const QString &path);
+// With a batch, save() leaves the finished file in it, to be moved into place with the batch's others.
+std::unique_ptr<SheetWriter> createXlsWriter(const QString &path, FileBatch *batch = nullptr);
 
 } // namespace rot

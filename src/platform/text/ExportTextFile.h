@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
+#include <QFile>
 #include <QString>
 #include <QStringView>
 #include <memory>
 
 namespace rot {
+
+class AtomicSave;
+class FileBatch;
 
 // An export text file: Windows-1252, every line ended by CR LF, no byte order
 // mark. Lines go to a temporary file beside the target, which close() moves
@@ -16,7 +19,9 @@ namespace rot {
 // in place. Failures raise rot::Error.
 class ExportTextFile {
 public:
-    explicit ExportTextFile(const QString &path);
+    // With a batch, close() leaves the finished file in it, to be moved into
+    // place with the run's other files.
+    explicit ExportTextFile(const QString &path, FileBatch *batch = nullptr);
     ~ExportTextFile();
 
     ExportTextFile(const ExportTextFile &) = delete;
@@ -33,9 +38,12 @@ public:
 private:
     void flush();
     [[noreturn]] void fail(const QString &action);
+    QFile *device();
 
     QString m_path;
-    std::unique_ptr<QFileDevice> m_file;
+    FileBatch *m_batch;
+    std::unique_ptr<AtomicSave> m_save;
+    std::unique_ptr<QFile> m_inPlace;
     QByteArray m_buffer;
 };
 

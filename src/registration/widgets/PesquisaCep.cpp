@@ -1,6 +1,7 @@
 #include "registration/widgets/PesquisaCep.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/DbError.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/widgets/grid/DataGrid.h"
@@ -131,6 +132,8 @@ int TF_CEP::Consulta(const QString &pCEP)
     try {
         resultado = lookup().Consulta(pCEP);
         m_dados = lookup().Dados();
+    } catch (const db::ConnectionLost &) {
+        throw;
     } catch (const std::exception &) {
         // No service address: a communication error like any other.
     }

@@ -4,6 +4,7 @@
 
 #include "export/InitialLoad.h"
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
+#include "platform/base/Error.h"
 #include "platform/db/Query.h"
 #include "screen/widgets/ProgressPanel.h"
 
@@ -19,7 +20,10 @@ double TF_IntegracaoPedidosRoteirizacao::empresaEscolhidaCodigo() const
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidoMonitoramento()
 {
     db::Query &pendentes = query(QStringLiteral("Q_Pedidos"));
-    if (!pendentes.isOpen() || pendentes.eof())
+    // Before any search there is no order to read: the send ends there, without a word.
+    if (!pendentes.isOpen())
+        throw Abort();
+    if (pendentes.eof())
         return;
     const double pedido = pendentes.field(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
     const QString tipoCliente = pendentes.field(QStringLiteral("DESCRICAO_TIPO_CLIENTE")).toText();

@@ -29,11 +29,22 @@ void ProgressPanel::showProgress(int maximum, const QString &label)
     m_bar->setRange(0, std::max(maximum, 0));
     m_bar->setValue(0);
     show();
+    repaintScreen();
 }
 
 void ProgressPanel::setPosition(int position)
 {
     m_bar->setValue(position);
+    if (!m_sinceRepaint.isValid() || m_sinceRepaint.hasExpired(kRepaintMs))
+        repaintScreen();
+}
+
+void ProgressPanel::repaintScreen()
+{
+    // The work runs on this thread: the screen repaints only when it is let to.
+    // Clicks wait, so nothing starts in the middle of the work.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceRepaint.start();
 }
 
 void ProgressPanel::setLabel(const QString &label)

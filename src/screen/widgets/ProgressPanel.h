@@ -2,6 +2,7 @@
 
 #include "platform/ui/Progress.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +11,8 @@ class QProgressBar;
 namespace rot {
 
 // The bottom panel that long operations report to: a bar and a centred label.
-// Hidden except while an operation runs.
+// Hidden except while an operation runs; the screen repaints when it appears
+// and, while the position moves, every few hundredths of a second.
 class ProgressPanel : public QWidget, public ui::Progress {
     Q_OBJECT
 public:
@@ -25,8 +27,12 @@ public:
     void hideProgress() override;
 
 private:
+    static constexpr qint64 kRepaintMs = 50;
+    void repaintScreen();
+
     QProgressBar *m_bar;
     QLabel *m_label;
+    QElapsedTimer m_sinceRepaint;
 };
 
 } // namespace rot

@@ -1,5 +1,6 @@
 #include "platform/sheet/SheetWriter.h"
 
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/sheet/CellGuard.h"
 #include "platform/sheet/SerialDate.h"
@@ -8,7 +9,6 @@
 #include "platform/sheet/xls/CompoundFile.h"
 #include "platform/sheet/xls/SharedStrings.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -162,8 +162,9 @@ private:
 // formats, and where each sheet starts.
 class XlsWriter final : public SheetWriter {
 public:
-    explicit XlsWriter(const QString &path)
+    XlsWriter(const QString &path, FileBatch *batch)
         : m_path(path)
+        , m_batch(batch)
     {
     }
 
@@ -217,12 +218,14 @@ public:
         }
         stream.prepend(globals.bytes());
 
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw Error(QStringLiteral("Cannot create the spreadsheet %1: %2.").arg(m_path, file.errorString()));
-        CompoundFile::writeWorkbook(file, stream);
-        if (!file.commit())
-            throw Error(QStringLiteral("Cannot write the spreadsheet %1: %2.").arg(m_path, file.errorString()));
+        auto file = std::make_unique<AtomicSave>(m_path);
+        CompoundFile::writeWorkbook(file->file(), stream);
+        if (!m_batch) {
+            file->commit();
+            return;
+        }
+        file->finish();
+        m_batch->add(std::move(file));
     }
 
 private:
@@ -260,6 +263,7 @@ private:
     }
 
     QString m_path;
+    FileBatch *m_batch;
     CellGuard m_guard{{QStringLiteral(".xls"), 65536, 256}};
     std::vector<Sheet> m_sheets;
     SharedStrings m_strings;
@@ -268,9 +272,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<SheetWriter> createXlsWriter(const QString &path)
+std::unique_ptr<SheetWriter> createXlsWriter(const QString &path, FileBatch *batch)
 {
-    return std::make_unique<XlsWriter>(path);
+    return std::make_unique<XlsWriter>(path, batch);
 }
 
 } // namespace rot
