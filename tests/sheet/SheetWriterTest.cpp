@@ -25,7 +25,7 @@ struct SheetFormat {
 
 const SheetFormat kFormats[] = {
     {"xlsx", ".xlsx", &createXlsxWriter, 1048576, 16384},
-    {"xls", ".xls", &createXlsWriter, 65536, 256},
+    {"xls", ".xls", [](const QString &path) { return createXlsWriter(path); }, 65536, 256},
 };
 
 // One cell as written and as the readers dump it: [row, column, kind, value, format].
