@@ -76,6 +76,8 @@ TEST_F(TripCommandTest, AnErrorCaughtByTheButtonExitsOne)
 TEST_F(TripCommandTest, ALoadTheCompanyDoesNotHaveIsRefusedBeforeAnyCall)
 {
     provider("X");
+    db.exec(QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social) values (3, 'OUTRA') "
+                           "on conflict do nothing"));
     db.exec(QStringLiteral("insert into orvex.usuario_empresa values (session_user, 3) on conflict do nothing"));
     const struct {
         const char *company;
