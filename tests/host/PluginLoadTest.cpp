@@ -91,16 +91,30 @@ TEST(PluginLoad, HostDrivesTheLibraryThroughItsExports)
     EXPECT_EQ(PQstatus(db.handle()), CONNECTION_OK);
 }
 
+// The plug-in bound to a fresh database with the clock pinned, for the trip-mode entry.
+class PluginTripMode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp)"));
+        ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
+        plugin.dbSync(nullptr, db.handle(), nullptr);
+    }
+    void TearDown() override
+    {
+        plugin.libExit();
+        EXPECT_TRUE(plugin.unload());
+    }
+
+    QApplication &app = test::application(); // before the plug-in is loaded
+    test::TestDatabase db;
+    test::LoadedPlugin plugin;
+};
+
 // A host that names a load in its session row *ROT*ROMANEIO gets the monitoring
 // screen in trip mode on that load, once; the next call opens the main screen.
-TEST(PluginLoad, ALoadNamedByTheHostOpensTripModeOnce)
+TEST_F(PluginTripMode, ALoadNamedByTheHostOpensTripModeOnce)
 {
-    test::application();
-    test::TestDatabase db;
-    db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp)"));
-    test::LoadedPlugin plugin;
-    ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
-    plugin.dbSync(nullptr, db.handle(), nullptr);
     db.exec(QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Boa Mesa');"
                            "insert into orvex_ven.romaneio (sequencial_romaneio, codigo_empresa) values (402, 1);"
                            "insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '402', 0)"));
@@ -121,20 +135,11 @@ TEST(PluginLoad, ALoadNamedByTheHostOpensTripModeOnce)
     EXPECT_TRUE(operationsShown);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex.orvex_session where name = '*ROT*ROMANEIO'")),
               QStringLiteral("0"));
-
-    plugin.libExit();
-    EXPECT_TRUE(plugin.unload());
 }
 
 // A load that does not exist is refused with its message; nothing opens.
-TEST(PluginLoad, ALoadTheCompanyDoesNotHaveIsRefusedAndNothingOpens)
+TEST_F(PluginTripMode, ALoadTheCompanyDoesNotHaveIsRefusedAndNothingOpens)
 {
-    test::application();
-    test::TestDatabase db;
-    db.exec(QStringLiteral("CALL orvex.fixa_sysdate(localtimestamp)"));
-    test::LoadedPlugin plugin;
-    ASSERT_TRUE(plugin.ready()) << plugin.error().toStdString();
-    plugin.dbSync(nullptr, db.handle(), nullptr);
     db.exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values ('*ROT*ROMANEIO', '987654', 0)"));
 
     QString message;
@@ -147,7 +152,4 @@ TEST(PluginLoad, ALoadTheCompanyDoesNotHaveIsRefusedAndNothingOpens)
     EXPECT_EQ(message, QStringLiteral("Carga 987654 não encontrada."));
     EXPECT_EQ(watcher.seen().size(), 1) << watcher.seen().join(u',').toStdString();
     EXPECT_FALSE(watcher.seen().contains(QStringLiteral("Integração Monitoramento de Viagens")));
-
-    plugin.libExit();
-    EXPECT_TRUE(plugin.unload());
 }
