@@ -53,6 +53,21 @@
     </message>
 </context>
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Não foi possível %1 o arquivo &quot;%2&quot;: %3</source>
+        <translation>Could not %1 the file &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>create</translation>
+    </message>
+    <message>
+        <source>gravar</source>
+        <translation>write</translation>
+    </message>
+</context>
+<context>
     <name>DataGrid</name>
     <message>
         <source>(Todos)</source>
@@ -817,10 +832,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>WARNING! There is no visible inconsistent data to print</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation>Could not write the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Detalhes</source>
         <translation>Details</translation>
     </message>
@@ -863,6 +874,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Processo desfazer rota concluído.</source>
         <translation>Route undo completed.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1</source>
+        <translation>File saved to %1</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1048,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Warning, trip sent!</translation>
     </message>
     <message>
-        <source>Atenção, pedido </source>
-        <translation>Warning, order </translation>
-    </message>
-    <message>
-        <source> não possui id de monitoramento informado </source>
-        <translation> has no monitoring id set </translation>
-    </message>
-    <message>
-        <source> não possui poi de monitoramento informado </source>
-        <translation> has no monitoring POI set </translation>
-    </message>
-    <message>
         <source>Atenção, recurso login não parametrizado no Console de Integração</source>
         <translation>Warning, login resource not configured in the Integration Console</translation>
     </message>
@@ -1057,12 +1060,20 @@ Do you want to overwrite the existing file?</translation>
         <translation>Token not received.</translation>
     </message>
     <message>
-        <source>Erro ao executar </source>
-        <translation>Error executing </translation>
-    </message>
-    <message>
         <source>A resposta da plataforma não é um objeto JSON.</source>
         <translation>The platform response is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
+        <translation>Warning, order %1 has no monitoring id set </translation>
+    </message>
+    <message>
+        <source>Atenção, pedido  não possui poi de monitoramento informado </source>
+        <translation>Warning, order  has no monitoring POI set </translation>
+    </message>
+    <message>
+        <source>Erro ao executar %1</source>
+        <translation>Error executing %1</translation>
     </message>
 </context>
 <context>
@@ -1155,20 +1166,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Reference Point sent successfully...</translation>
     </message>
     <message>
-        <source>Enviando Produto: </source>
-        <translation>Sending Product: </translation>
-    </message>
-    <message>
         <source>Atenção! Falha no Envio do Produto - </source>
         <translation>Warning! Failed to send the Product - </translation>
-    </message>
-    <message>
-        <source>Produto: </source>
-        <translation>Product: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso!</source>
-        <translation> sent successfully!</translation>
     </message>
     <message>
         <source>Enviando Pedido</source>
@@ -1179,20 +1178,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Warning! Failed to send the Order - </translation>
     </message>
     <message>
-        <source>Enviando Item: </source>
-        <translation>Sending Item: </translation>
-    </message>
-    <message>
         <source>Atenção! Falha no Envio de Itens do Pedido - </source>
         <translation>Warning! Failed to send the Order Items - </translation>
-    </message>
-    <message>
-        <source>Itens do Pedido: </source>
-        <translation>Order Items: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso...</source>
-        <translation> sent successfully...</translation>
     </message>
     <message>
         <source>Transportadora não localizada</source>
@@ -1234,6 +1221,22 @@ Do you want to overwrite the existing file?</translation>
         <source>Veículo enviado com sucesso...</source>
         <translation>Vehicle sent successfully...</translation>
     </message>
+    <message>
+        <source>Enviando Produto: %1</source>
+        <translation>Sending Product: %1</translation>
+    </message>
+    <message>
+        <source>Produto: %1 enviado com sucesso!</source>
+        <translation>Product: %1 sent successfully!</translation>
+    </message>
+    <message>
+        <source>Enviando Item: %1</source>
+        <translation>Sending Item: %1</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: %1 enviado com sucesso...</source>
+        <translation>Order Items: %1 sent successfully...</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::RavexRoutes</name>
@@ -1260,14 +1263,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Iniciando Roteirização</source>
         <translation>Starting Routing</translation>
-    </message>
-    <message>
-        <source>Roteirização id: </source>
-        <translation>Routing id: </translation>
-    </message>
-    <message>
-        <source> concluída...</source>
-        <translation> completed...</translation>
     </message>
     <message>
         <source>Atenção! Falha na Atualização de Rotas - </source>
@@ -1297,16 +1292,16 @@ Do you want to overwrite the existing file?</translation>
         <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
         <translation>Warning! Route items update failed - </translation>
     </message>
+    <message>
+        <source>Roteirização id: %1 concluída...</source>
+        <translation>Routing id: %1 completed...</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::RavexTrips</name>
     <message>
         <source>Viagem já está integrado com Ravex</source>
         <translation>Trip already integrated with Ravex</translation>
-    </message>
-    <message>
-        <source>Localizando Entrega: </source>
-        <translation>Locating Delivery: </translation>
     </message>
     <message>
         <source>Enviando Entrega</source>
@@ -1317,24 +1312,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Delivery already integrated with Ravex</translation>
     </message>
     <message>
-        <source>Entrega do pedido: </source>
-        <translation>Delivery of order: </translation>
-    </message>
-    <message>
-        <source> já está integrado com Ravex</source>
-        <translation> already integrated with Ravex</translation>
-    </message>
-    <message>
         <source>Enviando Notas Fiscais</source>
         <translation>Sending Invoices</translation>
-    </message>
-    <message>
-        <source>Nota Fiscal Documento: </source>
-        <translation>Invoice Document: </translation>
-    </message>
-    <message>
-        <source> Série: </source>
-        <translation> Series: </translation>
     </message>
     <message>
         <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
@@ -1343,10 +1322,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Notas Fiscal Concluída</source>
         <translation>Invoices completed</translation>
-    </message>
-    <message>
-        <source>Item Nota Fiscal: </source>
-        <translation>Invoice Item: </translation>
     </message>
     <message>
         <source>Localizando Viagem Faturada</source>
@@ -1415,6 +1390,34 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Billed Trip cancelled successfully</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: %1</source>
+        <translation>Locating Delivery: %1</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1 já está integrado com Ravex</source>
+        <translation>Delivery of order %1 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1</source>
+        <translation>Delivery of order: %1</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex</source>
+        <translation>Invoice document %1 series %2 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2</source>
+        <translation>Invoice Document: %1 Series: %2</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1</source>
+        <translation>Invoice Item: %1</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
+        <translation>Invoice item %1 is already integrated with Ravex</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,21 @@
     </message>
 </context>
 <context>
+    <name>AtomicSave</name>
+    <message>
+        <source>Não foi possível %1 o arquivo &quot;%2&quot;: %3</source>
+        <translation>No se pudo %1 el archivo &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>criar</source>
+        <translation>crear</translation>
+    </message>
+    <message>
+        <source>gravar</source>
+        <translation>grabar</translation>
+    </message>
+</context>
+<context>
     <name>DataGrid</name>
     <message>
         <source>(Todos)</source>
@@ -817,10 +832,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡ATENCIÓN! No hay datos inconsistentes visibles para imprimir</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation>No se pudo grabar el archivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Detalhes</source>
         <translation>Detalles</translation>
     </message>
@@ -863,6 +874,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Processo desfazer rota concluído.</source>
         <translation>Proceso de deshacer ruta finalizado.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1</source>
+        <translation>Archivo guardado en %1</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1048,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡Atención, viaje enviado!</translation>
     </message>
     <message>
-        <source>Atenção, pedido </source>
-        <translation>Atención, pedido </translation>
-    </message>
-    <message>
-        <source> não possui id de monitoramento informado </source>
-        <translation> no tiene id de monitoreo informado </translation>
-    </message>
-    <message>
-        <source> não possui poi de monitoramento informado </source>
-        <translation> no tiene poi de monitoreo informado </translation>
-    </message>
-    <message>
         <source>Atenção, recurso login não parametrizado no Console de Integração</source>
         <translation>Atención, recurso login no parametrizado en la Consola de Integración</translation>
     </message>
@@ -1057,12 +1060,20 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Token no recibido.</translation>
     </message>
     <message>
-        <source>Erro ao executar </source>
-        <translation>Error al ejecutar </translation>
-    </message>
-    <message>
         <source>A resposta da plataforma não é um objeto JSON.</source>
         <translation>La respuesta de la plataforma no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
+        <translation>Atención, pedido %1 no tiene id de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Atenção, pedido  não possui poi de monitoramento informado </source>
+        <translation>Atención, pedido  no tiene poi de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Erro ao executar %1</source>
+        <translation>Error al ejecutar %1</translation>
     </message>
 </context>
 <context>
@@ -1155,20 +1166,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Punto de Referencia enviado con éxito...</translation>
     </message>
     <message>
-        <source>Enviando Produto: </source>
-        <translation>Enviando Producto: </translation>
-    </message>
-    <message>
         <source>Atenção! Falha no Envio do Produto - </source>
         <translation>¡Atención! Falla en el envío del Producto - </translation>
-    </message>
-    <message>
-        <source>Produto: </source>
-        <translation>Producto: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso!</source>
-        <translation> enviado con éxito!</translation>
     </message>
     <message>
         <source>Enviando Pedido</source>
@@ -1179,20 +1178,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡Atención! Falla en el envío del Pedido - </translation>
     </message>
     <message>
-        <source>Enviando Item: </source>
-        <translation>Enviando Ítem: </translation>
-    </message>
-    <message>
         <source>Atenção! Falha no Envio de Itens do Pedido - </source>
         <translation>¡Atención! Falla en el envío de Ítems del Pedido - </translation>
-    </message>
-    <message>
-        <source>Itens do Pedido: </source>
-        <translation>Ítems del Pedido: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso...</source>
-        <translation> enviado con éxito...</translation>
     </message>
     <message>
         <source>Transportadora não localizada</source>
@@ -1234,6 +1221,22 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Veículo enviado com sucesso...</source>
         <translation>Vehículo enviado con éxito...</translation>
     </message>
+    <message>
+        <source>Enviando Produto: %1</source>
+        <translation>Enviando Producto: %1</translation>
+    </message>
+    <message>
+        <source>Produto: %1 enviado com sucesso!</source>
+        <translation>Producto: %1 enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Enviando Item: %1</source>
+        <translation>Enviando Ítem: %1</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: %1 enviado com sucesso...</source>
+        <translation>Ítems del Pedido: %1 enviados con éxito...</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::RavexRoutes</name>
@@ -1260,14 +1263,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Iniciando Roteirização</source>
         <translation>Iniciando Ruteo</translation>
-    </message>
-    <message>
-        <source>Roteirização id: </source>
-        <translation>Ruteo id: </translation>
-    </message>
-    <message>
-        <source> concluída...</source>
-        <translation> finalizado...</translation>
     </message>
     <message>
         <source>Atenção! Falha na Atualização de Rotas - </source>
@@ -1297,16 +1292,16 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
         <translation>¡Atención! Falla en la actualización de Ítems de Rutas - </translation>
     </message>
+    <message>
+        <source>Roteirização id: %1 concluída...</source>
+        <translation>Ruteo id: %1 finalizado...</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::RavexTrips</name>
     <message>
         <source>Viagem já está integrado com Ravex</source>
         <translation>Viaje ya está integrado con Ravex</translation>
-    </message>
-    <message>
-        <source>Localizando Entrega: </source>
-        <translation>Localizando Entrega: </translation>
     </message>
     <message>
         <source>Enviando Entrega</source>
@@ -1317,24 +1312,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Entrega ya está integrada con Ravex</translation>
     </message>
     <message>
-        <source>Entrega do pedido: </source>
-        <translation>Entrega del pedido: </translation>
-    </message>
-    <message>
-        <source> já está integrado com Ravex</source>
-        <translation> ya está integrado con Ravex</translation>
-    </message>
-    <message>
         <source>Enviando Notas Fiscais</source>
         <translation>Enviando Facturas</translation>
-    </message>
-    <message>
-        <source>Nota Fiscal Documento: </source>
-        <translation>Factura Documento: </translation>
-    </message>
-    <message>
-        <source> Série: </source>
-        <translation> Serie: </translation>
     </message>
     <message>
         <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
@@ -1343,10 +1322,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Notas Fiscal Concluída</source>
         <translation>Facturas Concluidas</translation>
-    </message>
-    <message>
-        <source>Item Nota Fiscal: </source>
-        <translation>Ítem Factura: </translation>
     </message>
     <message>
         <source>Localizando Viagem Faturada</source>
@@ -1415,6 +1390,34 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Viaje Facturado cancelado con éxito</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: %1</source>
+        <translation>Localizando Entrega: %1</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1 já está integrado com Ravex</source>
+        <translation>La entrega del pedido %1 ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1</source>
+        <translation>Entrega del pedido: %1</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex</source>
+        <translation>La factura documento %1 serie %2 ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2</source>
+        <translation>Factura Documento: %1 Serie: %2</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1</source>
+        <translation>Ítem Factura: %1</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
+        <translation>El ítem de factura %1 ya está integrado con Ravex</translation>
     </message>
 </context>
 <context>

@@ -166,7 +166,7 @@ bool MonitoringClient::validaParametrizacao(QChar provider, int)
         withoutId.open();
         if (withoutId.recordCount() > 0)
             fail(QStringLiteral("Pedido sem id de monitoramento"),
-                 tr("Atenção, pedido ") + withoutId.value(0, 1).toText() + tr(" não possui id de monitoramento informado "));
+                 tr("Atenção, pedido %1 não possui id de monitoramento informado ").arg(withoutId.value(0, 1).toText()));
         if (result) {
             db::Query poi(m_db, QStringLiteral(
                 "SELECT P.ROTA_MONITORAMENTO_POI, P.ROTA_MONITORAMENTO_ID FROM ORVEX_VEN.PEDIDO P"
@@ -178,7 +178,7 @@ bool MonitoringClient::validaParametrizacao(QChar provider, int)
             poi.open();
             if (poi.recordCount() == 0)
                 fail(QStringLiteral("Pedido sem poi de monitoramento"),
-                     tr("Atenção, pedido ") + tr(" não possui poi de monitoramento informado "));
+                     tr("Atenção, pedido  não possui poi de monitoramento informado "));
         }
     }
     return result;
@@ -245,7 +245,7 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
             m_state.vJsonEnvio = body;
             m_state.vIdentificador = QStringLiteral("Validação Token Pendente");
             const QString detail = !m_lastResponse.isEmpty() ? m_lastResponse : messageOf(error);
-            exibirLog(tr("Erro ao executar ") + detail, LogColor::Red);
+            exibirLog(tr("Erro ao executar %1").arg(detail), LogColor::Red);
             m_state.vErro = true;
             return false;
         }

@@ -259,7 +259,7 @@ bool RavexOrders::enviarProdutos(const db::DataSet &item)
     body["pesoLiquido"] = str(field(item, "PESO_LIQUIDO"));
     body["pesoBruto"] = str(field(item, "PESO_BRUTO"));
     const QString text = net::toText(body);
-    const auto answer = call({QStringLiteral("enviarProdutos"), tr("Enviando Produto: ") + produto.toText(),
+    const auto answer = call({QStringLiteral("enviarProdutos"), tr("Enviando Produto: %1").arg(produto.toText()),
                               QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - "),
                               kConsole, Style::ReturnFalse},
                              "POST", [](const QString &r) { return r; }, text);
@@ -267,7 +267,7 @@ bool RavexOrders::enviarProdutos(const db::DataSet &item)
         return false;
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"), produto, id);
-    m_client.exibirLog(tr("Produto: ") + produto.toText() + tr(" enviado com sucesso!"), LogColor::Green);
+    m_client.exibirLog(tr("Produto: %1 enviado com sucesso!").arg(produto.toText()), LogColor::Green);
     m_client.gravarLogIntegracao(QStringLiteral("enviarProdutos"), 0, QStringLiteral("Envio de Produto Concluído"),
                                  answer->text, text, produto.toText(), answer->status, m_client.state().vIdApi);
     return true;
@@ -324,7 +324,7 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
     body["valorUnitario"] = str(MonitoringClient::dotted(item.field(QStringLiteral("VALOR_UNITARIO"))));
     body["produtoId"] = str(field(item, "PROD_INTEGRACAO_RAVEX"));
     const QString text = net::toText(body);
-    Operation operation{QStringLiteral("enviarItensPedido"), tr("Enviando Item: ") + sequencialItem.toText(),
+    Operation operation{QStringLiteral("enviarItensPedido"), tr("Enviando Item: %1").arg(sequencialItem.toText()),
                         QStringLiteral("Envio de Itens do Pedido Pendente"),
                         tr("Atenção! Falha no Envio de Itens do Pedido - "), kConsole, Style::ReturnFalse};
     operation.quietWhenUnsuccessful = true;
@@ -335,7 +335,7 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
         return false;
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), sequencialItem, id);
-    m_client.exibirLog(tr("Itens do Pedido: ") + sequencialItem.toText() + tr(" enviado com sucesso..."), LogColor::Green);
+    m_client.exibirLog(tr("Itens do Pedido: %1 enviado com sucesso...").arg(sequencialItem.toText()), LogColor::Green);
     m_client.gravarLogIntegracao(QStringLiteral("enviarItensPedido"), 0,
                                  QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído"), answer->text, text,
                                  sequencialItem.toText(), answer->status, m_client.state().vIdApi);

@@ -155,7 +155,7 @@ bool RavexRoutes::obterRotas()
                         db.commit();
                     return false;
                 }
-                m_client.exibirLog(tr("Roteirização id: ") + m_idRota + tr(" concluída..."), LogColor::Green);
+                m_client.exibirLog(tr("Roteirização id: %1 concluída...").arg(m_idRota), LogColor::Green);
             }
         }
         m_client.gravarLogIntegracao(QStringLiteral("obterRotas"), 0, QStringLiteral("Rotas finalizada e Concluído"),

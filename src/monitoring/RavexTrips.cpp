@@ -238,17 +238,17 @@ void RavexTrips::operacaoEnvia()
     for (m_entregas->first(); !m_entregas->eof(); m_entregas->next()) {
         m_sequencialPedido = m_entregas->field(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         const QString pedido = field(*m_entregas, "SEQUENCIAL_PEDIDO");
-        m_client.exibirLog(tr("Localizando Entrega: ") + pedido, LogColor::Black);
+        m_client.exibirLog(tr("Localizando Entrega: %1").arg(pedido), LogColor::Black);
         if (!localizarEntrega())
             return;
         m_client.exibirLog(tr("Enviando Entrega"), LogColor::Black);
         if (!m_entregas->field(QStringLiteral("ID_ENTREGA_MONITORAMENTO")).toText().isEmpty() || state.vErro) {
             m_client.exibirLog(m_sequencialPedido == 0
                                    ? tr("Entrega já está integrado com Ravex")
-                                   : tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),
+                                   : tr("Entrega do pedido: %1 já está integrado com Ravex").arg(pedido),
                                LogColor::Highlight);
         } else {
-            m_client.exibirLog(tr("Entrega do pedido: ") + pedido, LogColor::Black);
+            m_client.exibirLog(tr("Entrega do pedido: %1").arg(pedido), LogColor::Black);
             if (!enviarEntrega())
                 return;
         }
@@ -261,17 +261,18 @@ void RavexTrips::operacaoEnvia()
     // enviarNotasFiscais reopens the list, which then stands on its first row:
     // the loop goes on from the second row, meeting the invoices already handled.
     for (m_notas->first(); !m_notas->eof(); m_notas->next()) {
-        const QString documento = tr("Nota Fiscal Documento: ") + field(*m_notas, "NUMERO") + tr(" Série: ")
-                                  + field(*m_notas, "SERIE");
+        const QString numero = field(*m_notas, "NUMERO");
+        const QString serie = field(*m_notas, "SERIE");
         m_sequencialNota = m_notas->field(QStringLiteral("ID_NOTA_FISCAL")).toDouble();
         if (!m_notas->field(QStringLiteral("ID_MONITORAMENTO_NOTA")).toText().isEmpty()) {
-            m_client.exibirLog(documento + tr(" já está integrado com Ravex"), LogColor::Highlight);
+            m_client.exibirLog(tr("Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex").arg(numero, serie),
+                               LogColor::Highlight);
             openItens();
             m_client.exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), LogColor::Black);
             if (!itemLoop())
                 return;
         } else {
-            m_client.exibirLog(documento, LogColor::Black);
+            m_client.exibirLog(tr("Nota Fiscal Documento: %1 Série: %2").arg(numero, serie), LogColor::Black);
             if (!enviarNotasFiscais())
                 return;
         }
@@ -285,11 +286,11 @@ bool RavexTrips::itemLoop()
         const QString item = field(*m_itens, "ID_ITEM_NOTA");
         if (m_itens->field(QStringLiteral("ID_INTEGRACAO_MONITORAMENTO")).toText().isEmpty()) {
             m_sequencialItemNota = m_itens->field(QStringLiteral("ID_ITEM_NOTA")).toDouble();
-            m_client.exibirLog(tr("Item Nota Fiscal: ") + item, LogColor::Black);
+            m_client.exibirLog(tr("Item Nota Fiscal: %1").arg(item), LogColor::Black);
             if (!enviarItensNotasFiscais())
                 return false;
         } else {
-            m_client.exibirLog(tr("Item Nota Fiscal: ") + item + tr(" já está integrado com Ravex"), LogColor::Highlight);
+            m_client.exibirLog(tr("Item Nota Fiscal: %1 já está integrado com Ravex").arg(item), LogColor::Highlight);
         }
     }
     return true;

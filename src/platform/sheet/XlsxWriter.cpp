@@ -1,17 +1,14 @@
 #include "platform/sheet/SheetWriter.h"
 
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/sheet/CellGuard.h"
 #include "platform/sheet/SerialDate.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QHash>
 #include <QStringEncoder>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <xlsxwriter.h>
 
 namespace rot {
@@ -30,14 +27,13 @@ public:
     // place only when whole: a failed or abandoned export leaves no half file.
     explicit XlsxWriter(const QString &path)
         : m_path(path)
-        , m_temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.XXXXXX.xlsx.part"))
+        , m_temporary(path)
     {
-        if (!m_temporary.open())
-            throw Error(QStringLiteral("Cannot start the spreadsheet %1.").arg(path));
-        m_temporary.close();
+        // libxlsxwriter opens the file by its name.
+        m_temporary.file().close();
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
-        m_book.reset(workbook_new_opt(QFile::encodeName(m_temporary.fileName()).constData(), &options));
+        m_book.reset(workbook_new_opt(QFile::encodeName(m_temporary.temporaryPath()).constData(), &options));
         if (!m_book)
             throw Error(QStringLiteral("Cannot start the spreadsheet %1.").arg(path));
     }
@@ -87,12 +83,7 @@ public:
             throw Error(QStringLiteral("Cannot write the spreadsheet %1: %2.")
                             .arg(m_path, QString::fromUtf8(lxw_strerror(error))));
         // Replaces an existing file in one step, as the grid export allows after asking.
-        std::error_code failure;
-        std::filesystem::rename(QFile::encodeName(m_temporary.fileName()).toStdString(),
-                                QFile::encodeName(m_path).toStdString(), failure);
-        if (failure)
-            throw Error(QStringLiteral("Cannot write the spreadsheet %1: %2.")
-                            .arg(m_path, QString::fromLocal8Bit(failure.message().c_str())));
+        m_temporary.commit();
     }
 
 private:
@@ -125,7 +116,7 @@ private:
     }
 
     QString m_path;
-    QTemporaryFile m_temporary;
+    AtomicSave m_temporary;
     std::unique_ptr<lxw_workbook, WorkbookFree> m_book;
     lxw_worksheet *m_sheet = nullptr;
     CellGuard m_guard{{QStringLiteral(".xlsx"), LXW_ROW_MAX, LXW_COL_MAX}};

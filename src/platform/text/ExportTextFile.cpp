@@ -1,13 +1,12 @@
 #include "platform/text/ExportTextFile.h"
 
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/text/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rot {
 
@@ -20,13 +19,13 @@ ExportTextFile::ExportTextFile(const QString &path)
 {
     const QFileInfo target(path);
     // A rename would replace a device node with a plain file.
-    if (target.exists() && !target.isFile())
-        m_file = std::make_unique<QFile>(path);
-    else
-        m_file = std::make_unique<QSaveFile>(path);
-    // Our own buffer does the batching; a second one inside the device would only copy.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        fail(QCoreApplication::translate("ExportTextFile", "criar"));
+    if (target.exists() && !target.isFile()) {
+        m_inPlace = std::make_unique<QFile>(path);
+        if (!m_inPlace->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fail(QCoreApplication::translate("ExportTextFile", "criar"));
+    } else {
+        m_save = std::make_unique<AtomicSave>(path);
+    }
     m_buffer.reserve(kBufferSize + 1024);
 }
 
@@ -35,9 +34,16 @@ ExportTextFile::~ExportTextFile()
     discard();
 }
 
+QFile *ExportTextFile::device()
+{
+    if (m_save)
+        return &m_save->file();
+    return m_inPlace.get();
+}
+
 void ExportTextFile::writeLine(QStringView line)
 {
-    if (!m_file || !m_file->isOpen())
+    if (!device() || !device()->isOpen())
         throw Error(QCoreApplication::translate("ExportTextFile", "O arquivo \"%1\" já foi fechado.")
                         .arg(QDir::toNativeSeparators(m_path)));
     Windows1252::encodeAppend(line, m_buffer);
@@ -48,46 +54,43 @@ void ExportTextFile::writeLine(QStringView line)
 
 void ExportTextFile::close()
 {
-    if (!m_file || !m_file->isOpen())
+    if (!device() || !device()->isOpen())
         return;
     flush();
-    if (auto *save = qobject_cast<QSaveFile *>(m_file.get())) {
-        if (!save->commit())
-            fail(QCoreApplication::translate("ExportTextFile", "fechar"));
+    if (m_save) {
+        const std::unique_ptr<AtomicSave> save = std::move(m_save);
+        save->commit();
         return;
     }
-    m_file->close();
-    if (m_file->error() != QFileDevice::NoError)
+    m_inPlace->close();
+    if (m_inPlace->error() != QFileDevice::NoError)
         fail(QCoreApplication::translate("ExportTextFile", "fechar"));
 }
 
 void ExportTextFile::discard()
 {
     m_buffer.clear();
-    if (!m_file || !m_file->isOpen())
-        return;
-    // A save file must not be closed: going away unclosed removes its temporary file.
-    if (qobject_cast<QSaveFile *>(m_file.get()))
-        m_file.reset();
-    else
-        m_file->close();
+    m_save.reset();
+    if (m_inPlace)
+        m_inPlace->close();
 }
 
 void ExportTextFile::flush()
 {
     if (m_buffer.isEmpty())
         return;
-    const qint64 written = m_file->write(m_buffer);
+    const qint64 written = device()->write(m_buffer);
     const bool complete = written == m_buffer.size();
     m_buffer.resize(0); // keeps the capacity for the next batch
-    if (!complete || !m_file->flush())
+    if (!complete || !device()->flush())
         fail(QCoreApplication::translate("ExportTextFile", "gravar"));
 }
 
 void ExportTextFile::fail(const QString &action)
 {
     const QString message = QCoreApplication::translate("ExportTextFile", "Não foi possível %1 o arquivo \"%2\": %3")
-                                .arg(action, QDir::toNativeSeparators(m_path), m_file->errorString());
+                                .arg(action, QDir::toNativeSeparators(m_path),
+                                     device() ? device()->errorString() : QString());
     discard();
     throw Error(message);
 }

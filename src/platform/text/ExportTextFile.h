@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
+#include <QFile>
 #include <QString>
 #include <QStringView>
 #include <memory>
 
 namespace rot {
+
+class AtomicSave;
 
 // An export text file: Windows-1252, every line ended by CR LF, no byte order
 // mark. Lines go to a temporary file beside the target, which close() moves
@@ -33,9 +35,11 @@ public:
 private:
     void flush();
     [[noreturn]] void fail(const QString &action);
+    QFile *device();
 
     QString m_path;
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<AtomicSave> m_save;
+    std::unique_ptr<QFile> m_inPlace;
     QByteArray m_buffer;
 };
 

@@ -8,6 +8,8 @@ class QWidget;
 namespace rot::ui {
 
 enum class MessageKind { Information, Warning, Error };
+// The icon of a Yes / No question.
+enum class QuestionIcon { Question, Warning };
 
 struct FileDialogRequest {
     QString title;
@@ -22,9 +24,10 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    virtual void message(MessageKind kind, const QString &text) = 0; // one OK button
-    // Yes / No, with a question icon; title empty: the application's name.
-    virtual bool confirm(const QString &text, const QString &title = {}) = 0;
+    // Title empty: the caption of the screen the message shows over, else the application's name.
+    virtual void message(MessageKind kind, const QString &text, const QString &title = {}) = 0; // one OK button
+    // Yes / No, titled as a message.
+    virtual bool confirm(const QString &text, const QString &title = {}, QuestionIcon icon = QuestionIcon::Question) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0; // empty when cancelled
     virtual QString openFileName(const FileDialogRequest &request) = 0;
 
@@ -36,8 +39,8 @@ public:
 // Standard Qt message boxes and file dialogs.
 class WidgetDialogService : public DialogService {
 public:
-    void message(MessageKind kind, const QString &text) override;
-    bool confirm(const QString &text, const QString &title = {}) override;
+    void message(MessageKind kind, const QString &text, const QString &title = {}) override;
+    bool confirm(const QString &text, const QString &title = {}, QuestionIcon icon = QuestionIcon::Question) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString openFileName(const FileDialogRequest &request) override;
 

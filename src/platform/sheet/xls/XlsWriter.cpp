@@ -1,5 +1,6 @@
 #include "platform/sheet/SheetWriter.h"
 
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/sheet/CellGuard.h"
 #include "platform/sheet/SerialDate.h"
@@ -8,7 +9,6 @@
 #include "platform/sheet/xls/CompoundFile.h"
 #include "platform/sheet/xls/SharedStrings.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -217,12 +217,9 @@ public:
         }
         stream.prepend(globals.bytes());
 
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw Error(QStringLiteral("Cannot create the spreadsheet %1: %2.").arg(m_path, file.errorString()));
-        CompoundFile::writeWorkbook(file, stream);
-        if (!file.commit())
-            throw Error(QStringLiteral("Cannot write the spreadsheet %1: %2.").arg(m_path, file.errorString()));
+        AtomicSave file(m_path);
+        CompoundFile::writeWorkbook(file.file(), stream);
+        file.commit();
     }
 
 private:
