@@ -1087,20 +1087,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Order Loading</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - </source>
-        <translation>Attention! Order Loading Confirmation failed - </translation>
-    </message>
-    <message>
         <source>Carregamento de Pedidos confirmado</source>
         <translation>Order Loading confirmed</translation>
     </message>
     <message>
         <source>Enviando Liberação de Viagem</source>
         <translation>Sending Trip Release</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Liberação da Viagem - </source>
-        <translation>Attention! Trip Release failed - </translation>
     </message>
     <message>
         <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
@@ -1130,6 +1122,14 @@ Do you want to overwrite the existing file?</translation>
         <source>Liberação de Viagem Cancelada</source>
         <translation>Trip Release cancelled</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>Attention! Order Loading Confirmation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>Attention! Trip Release failed - %1</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::RavexOrders</name>
@@ -1146,10 +1146,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Customer Type...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
-        <translation>Warning! Failed to send the Reference Group - </translation>
-    </message>
-    <message>
         <source>Tipo de Cliente enviado com sucesso...</source>
         <translation>Customer Type sent successfully...</translation>
     </message>
@@ -1158,16 +1154,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Reference Point...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
-        <translation>Warning! Failed to send the Reference Point - </translation>
-    </message>
-    <message>
         <source>Ponto de Referência enviado com sucesso...</source>
         <translation>Reference Point sent successfully...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Produto - </source>
-        <translation>Warning! Failed to send the Product - </translation>
     </message>
     <message>
         <source>Enviando Pedido</source>
@@ -1178,20 +1166,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>Warning! Failed to send the Order - </translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
-        <translation>Warning! Failed to send the Order Items - </translation>
-    </message>
-    <message>
         <source>Transportadora não localizada</source>
         <translation>Carrier not found</translation>
     </message>
     <message>
         <source>Enviando Tipo Veículo...</source>
         <translation>Sending Vehicle Type...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
-        <translation>Warning! Failed to send the Vehicle Type - </translation>
     </message>
     <message>
         <source>Tipo Veículo enviado com sucesso...</source>
@@ -1202,20 +1182,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>Looking up Carrier...</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Consulta da Transportadora - </source>
-        <translation>Warning! Carrier lookup failed - </translation>
-    </message>
-    <message>
         <source>Atualização Transportadora enviado com sucesso...</source>
         <translation>Carrier update sent successfully...</translation>
     </message>
     <message>
         <source>Enviando Veículo</source>
         <translation>Sending Vehicle</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>Warning! Failed to send the Vehicle - </translation>
     </message>
     <message>
         <source>Veículo enviado com sucesso...</source>
@@ -1236,6 +1208,34 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Itens do Pedido: %1 enviado com sucesso...</source>
         <translation>Order Items: %1 sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Reference Group - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Reference Point - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Product - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Order Items - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Vehicle Type - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>Warning! Carrier lookup failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Vehicle - %1, check the integration console</translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1265,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Starting Routing</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização de Rotas - </source>
-        <translation>Warning! Route update failed - </translation>
-    </message>
-    <message>
         <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
         <translation>Warning! Vehicle not registered, check the integration console</translation>
     </message>
@@ -1289,12 +1285,16 @@ Do you want to overwrite the existing file?</translation>
         <translation>Order cancelled</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
-        <translation>Warning! Route items update failed - </translation>
-    </message>
-    <message>
         <source>Roteirização id: %1 concluída...</source>
         <translation>Routing id: %1 completed...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração</source>
+        <translation>Warning! Route update failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>Warning! Route items update failed - %1, check the integration console</translation>
     </message>
 </context>
 <context>
@@ -1328,10 +1328,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Locating Billed Trip</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
-        <translation>Attention! Locating Billed Trip failed - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada não encontrada</source>
         <translation>Billed Trip not found</translation>
     </message>
@@ -1344,10 +1340,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Billed Trip</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
-        <translation>Attention! Sending Billed Trip failed - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada enviada com sucesso</source>
         <translation>Billed Trip sent successfully</translation>
     </message>
@@ -1358,10 +1350,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Entrega encontrada</source>
         <translation>Delivery found</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Entrega - </source>
-        <translation>Attention! Sending Delivery failed - </translation>
     </message>
     <message>
         <source>Entrega enviada com sucesso</source>
@@ -1382,10 +1370,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Cancelando Viagem Faturada</source>
         <translation>Cancelling Billed Trip</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
-        <translation>Attention! Billed Trip cancellation failed - </translation>
     </message>
     <message>
         <source>Viagem Faturada cancelada com sucesso</source>
@@ -1419,16 +1403,28 @@ Do you want to overwrite the existing file?</translation>
         <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
         <translation>Invoice item %1 is already integrated with Ravex</translation>
     </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>Attention! Locating Billed Trip failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Sending Billed Trip failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>Attention! Sending Delivery failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Billed Trip cancellation failed - %1, check the integration console</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TrafegusTrips</name>
     <message>
         <source>Romaneio %1 sem pedidos ou sem veículo na empresa %2.</source>
         <translation>Load %1 has no orders or no vehicle in company %2.</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Veículo - </source>
-        <translation>Attention! Vehicle look-up failed - </translation>
     </message>
     <message>
         <source>Buscando veículo</source>
@@ -1443,16 +1439,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Vehicle found, starting the vehicle&apos;s update</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>Warning! Failed to send the Vehicle - </translation>
-    </message>
-    <message>
         <source>Veículo enviado com sucesso!</source>
         <translation>Vehicle sent successfully!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Motorista - </source>
-        <translation>Attention! Driver look-up failed - </translation>
     </message>
     <message>
         <source>Buscando motorista</source>
@@ -1463,16 +1451,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Driver not found, starting the driver&apos;s inclusion</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Motorista - </source>
-        <translation>Attention! Sending the Driver failed - </translation>
-    </message>
-    <message>
         <source>Motorista enviado com sucesso!</source>
         <translation>Driver sent successfully!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca do Ajudante - </source>
-        <translation>Attention! Assistant look-up failed - </translation>
     </message>
     <message>
         <source>Buscando Ajudante</source>
@@ -1487,16 +1467,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Assistant found, starting the assistant&apos;s update</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização do Ajudante - </source>
-        <translation>Attention! Assistant update failed - </translation>
-    </message>
-    <message>
         <source>Atualizando judante</source>
         <translation>Updating assistant</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Viagem - </source>
-        <translation>Attention! Sending the Trip failed - </translation>
     </message>
     <message>
         <source>Enviando Viagem</source>
@@ -1507,10 +1479,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Trip sent successfully!</translation>
     </message>
     <message>
-        <source>Atenção! Falha na efetivação da viagem - </source>
-        <translation>Attention! Making the trip effective failed - </translation>
-    </message>
-    <message>
         <source>Efetivando Viagem...</source>
         <translation>Making Trip effective...</translation>
     </message>
@@ -1518,13 +1486,41 @@ Do you want to overwrite the existing file?</translation>
         <source>Viagem Efetivada com sucasso!</source>
         <translation>Trip made effective successfully!</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>Attention! Vehicle look-up failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1</source>
+        <translation>Warning! Failed to send the Vehicle - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>Attention! Driver look-up failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>Attention! Sending the Driver failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>Attention! Assistant look-up failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - %1</source>
+        <translation>Attention! Assistant update failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1, verique no console de integração</source>
+        <translation>Attention! Sending the Trip failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1, verique no console de integração</source>
+        <translation>Attention! Making the trip effective failed - %1, check the integration console</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TripOperations</name>
-    <message>
-        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
-        <translation>Attention! Routing cancellation failed - </translation>
-    </message>
     <message>
         <source>Cancelando Rota...</source>
         <translation>Cancelling Route...</translation>
@@ -1536,6 +1532,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Roteirização Cancelada com sucesso...</source>
         <translation>Routing cancelled successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
+        <translation>Attention! Routing cancellation failed - %1, check the integration console</translation>
     </message>
 </context>
 <context>

@@ -1087,20 +1087,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Carga de los Pedidos</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - </source>
-        <translation>¡Atención! Falla en la Confirmación de la Carga de Pedidos - </translation>
-    </message>
-    <message>
         <source>Carregamento de Pedidos confirmado</source>
         <translation>Carga de Pedidos confirmada</translation>
     </message>
     <message>
         <source>Enviando Liberação de Viagem</source>
         <translation>Enviando Liberación de Viaje</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Liberação da Viagem - </source>
-        <translation>¡Atención! Falla en la Liberación del Viaje - </translation>
     </message>
     <message>
         <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
@@ -1130,6 +1122,14 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Liberação de Viagem Cancelada</source>
         <translation>Liberación de Viaje Cancelada</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la Confirmación de la Carga de Pedidos - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la Liberación del Viaje - %1</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::RavexOrders</name>
@@ -1146,10 +1146,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Tipo de Cliente...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
-        <translation>¡Atención! Falla en el envío del Grupo de Referencia - </translation>
-    </message>
-    <message>
         <source>Tipo de Cliente enviado com sucesso...</source>
         <translation>Tipo de Cliente enviado con éxito...</translation>
     </message>
@@ -1158,16 +1154,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Punto de Referencia...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
-        <translation>¡Atención! Falla en el envío del Punto de Referencia - </translation>
-    </message>
-    <message>
         <source>Ponto de Referência enviado com sucesso...</source>
         <translation>Punto de Referencia enviado con éxito...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Produto - </source>
-        <translation>¡Atención! Falla en el envío del Producto - </translation>
     </message>
     <message>
         <source>Enviando Pedido</source>
@@ -1178,20 +1166,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡Atención! Falla en el envío del Pedido - </translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
-        <translation>¡Atención! Falla en el envío de Ítems del Pedido - </translation>
-    </message>
-    <message>
         <source>Transportadora não localizada</source>
         <translation>Transportista no encontrado</translation>
     </message>
     <message>
         <source>Enviando Tipo Veículo...</source>
         <translation>Enviando Tipo de Vehículo...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
-        <translation>¡Atención! Falla en el envío del Tipo de Vehículo - </translation>
     </message>
     <message>
         <source>Tipo Veículo enviado com sucesso...</source>
@@ -1202,20 +1182,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Buscando Transportista...</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Consulta da Transportadora - </source>
-        <translation>¡Atención! Falla en la consulta del Transportista - </translation>
-    </message>
-    <message>
         <source>Atualização Transportadora enviado com sucesso...</source>
         <translation>Actualización de Transportista enviada con éxito...</translation>
     </message>
     <message>
         <source>Enviando Veículo</source>
         <translation>Enviando Vehículo</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>¡Atención! Falla en el envío del Vehículo - </translation>
     </message>
     <message>
         <source>Veículo enviado com sucesso...</source>
@@ -1236,6 +1208,34 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Itens do Pedido: %1 enviado com sucesso...</source>
         <translation>Ítems del Pedido: %1 enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Grupo de Referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Punto de Referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Producto - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío de Ítems del Pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Tipo de Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la consulta del Transportista - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Vehículo - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1265,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Iniciando Ruteo</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização de Rotas - </source>
-        <translation>¡Atención! Falla en la actualización de Rutas - </translation>
-    </message>
-    <message>
         <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
         <translation>¡Atención! Vehículo no registrado, verifique en la consola de integración</translation>
     </message>
@@ -1289,12 +1285,16 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Pedido cancelado</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
-        <translation>¡Atención! Falla en la actualización de Ítems de Rutas - </translation>
-    </message>
-    <message>
         <source>Roteirização id: %1 concluída...</source>
         <translation>Ruteo id: %1 finalizado...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la actualización de Rutas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la actualización de Ítems de Rutas - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>
@@ -1328,10 +1328,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Localizando Viaje Facturado</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
-        <translation>¡Atención! Falla al Localizar Viaje Facturado - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada não encontrada</source>
         <translation>Viaje Facturado no encontrado</translation>
     </message>
@@ -1344,10 +1340,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Viaje Facturado</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
-        <translation>¡Atención! Falla en el Envío de Viaje Facturado - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada enviada com sucesso</source>
         <translation>Viaje Facturado enviado con éxito</translation>
     </message>
@@ -1358,10 +1350,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Entrega encontrada</source>
         <translation>Entrega encontrada</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Entrega - </source>
-        <translation>¡Atención! Falla en el Envío de Entrega - </translation>
     </message>
     <message>
         <source>Entrega enviada com sucesso</source>
@@ -1382,10 +1370,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Cancelando Viagem Faturada</source>
         <translation>Cancelando Viaje Facturado</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
-        <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - </translation>
     </message>
     <message>
         <source>Viagem Faturada cancelada com sucesso</source>
@@ -1419,16 +1403,28 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
         <translation>El ítem de factura %1 ya está integrado con Ravex</translation>
     </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla al Localizar Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TrafegusTrips</name>
     <message>
         <source>Romaneio %1 sem pedidos ou sem veículo na empresa %2.</source>
         <translation>Romaneio %1 sin pedidos o sin vehículo en la empresa %2.</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Veículo - </source>
-        <translation>¡Atención! Falla en la Búsqueda de Vehículo - </translation>
     </message>
     <message>
         <source>Buscando veículo</source>
@@ -1443,16 +1439,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Vehículo encontrado, iniciando actualización del vehículo</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>¡Atención! Falla en el envío del Vehículo - </translation>
-    </message>
-    <message>
         <source>Veículo enviado com sucesso!</source>
         <translation>¡Vehículo enviado con éxito!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Motorista - </source>
-        <translation>¡Atención! Falla en la Búsqueda de Conductor - </translation>
     </message>
     <message>
         <source>Buscando motorista</source>
@@ -1463,16 +1451,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Conductor no encontrado, iniciando inclusión del conductor</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Motorista - </source>
-        <translation>¡Atención! Falla en el Envío del Conductor - </translation>
-    </message>
-    <message>
         <source>Motorista enviado com sucesso!</source>
         <translation>¡Conductor enviado con éxito!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca do Ajudante - </source>
-        <translation>¡Atención! Falla en la Búsqueda del Ayudante - </translation>
     </message>
     <message>
         <source>Buscando Ajudante</source>
@@ -1487,16 +1467,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Ayudante encontrado, iniciando actualización del ayudante</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização do Ajudante - </source>
-        <translation>¡Atención! Falla en la Actualización del Ayudante - </translation>
-    </message>
-    <message>
         <source>Atualizando judante</source>
         <translation>Actualizando ayudante</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Viagem - </source>
-        <translation>¡Atención! Falla en el Envío de Viaje - </translation>
     </message>
     <message>
         <source>Enviando Viagem</source>
@@ -1507,10 +1479,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡Viaje enviado con éxito!</translation>
     </message>
     <message>
-        <source>Atenção! Falha na efetivação da viagem - </source>
-        <translation>¡Atención! Falla en la efectivación del viaje - </translation>
-    </message>
-    <message>
         <source>Efetivando Viagem...</source>
         <translation>Efectivando Viaje...</translation>
     </message>
@@ -1518,13 +1486,41 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Viagem Efetivada com sucasso!</source>
         <translation>¡Viaje Efectivado con éxito!</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda de Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1</source>
+        <translation>¡Atención! Falla en el envío del Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda de Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>¡Atención! Falla en el Envío del Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la Actualización del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Viaje - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la efectivación del viaje - %1, verifique en la consola de integración</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TripOperations</name>
-    <message>
-        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
-        <translation>¡Atención! Falla en la Cancelación de la Ruteirización - </translation>
-    </message>
     <message>
         <source>Cancelando Rota...</source>
         <translation>Cancelando Ruta...</translation>
@@ -1536,6 +1532,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Roteirização Cancelada com sucesso...</source>
         <translation>Ruteirización Cancelada con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la Cancelación de la Ruteirización - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>

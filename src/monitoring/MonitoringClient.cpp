@@ -312,8 +312,8 @@ Answer MonitoringClient::send(const QByteArray &method, const QString &url, cons
     return answer;
 }
 
-void MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &opening,
-                               const QString &closing, const std::exception *error)
+void MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &sentence,
+                               const std::exception *error)
 {
     m_state.vStatusCode = m_lastStatus;
     m_state.vJsonEnvio = body;
@@ -321,24 +321,23 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     QString detail = m_lastResponse;
     if (detail.isEmpty() && error)
         detail = messageOf(*error);
-    exibirLog(opening + detail + closing, LogColor::Red);
+    exibirLog(sentence.arg(detail), LogColor::Red);
 }
 
-void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &opening,
-                            const QString &closing, const std::exception *error)
+void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &sentence,
+                            const std::exception *error)
 {
-    failure(pendingLabel, body, opening, closing, error);
+    failure(pendingLabel, body, sentence, error);
     throw CommandStop(m_lastResponse);
 }
 
 Answer MonitoringClient::sendOrStop(const QByteArray &method, const QString &url, const QString &body,
-                                   const QString &pendingLabel, const QString &logged, const QString &opening,
-                                   const QString &closing)
+                                   const QString &pendingLabel, const QString &logged, const QString &sentence)
 {
     try {
         return send(method, url, body);
     } catch (const std::exception &error) {
-        stop(pendingLabel, logged, opening, closing, &error);
+        stop(pendingLabel, logged, sentence, &error);
     }
 }
 

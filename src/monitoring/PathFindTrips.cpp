@@ -14,7 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("PathFindTrips", text);
 }
 
-const QString kVerique = QStringLiteral(", verique no console de integração");
 
 QString topLevel(const Answer &answer, const char *name)
 {
@@ -77,11 +76,11 @@ bool PathFindTrips::confirmarCarregamento(const QString &resource)
         list.push_back(pois->value(i, QStringLiteral("ROTA_MONITORAMENTO_POI")).toText().toStdString());
     route["pois"] = std::move(list);
     const QString body = net::toText(net::Json::array({std::move(route)}));
-    const QString opening = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - ");
+    const QString failure = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração");
     const QString pending = QStringLiteral("Confirmação de Careregamento Pendente");
-    const Answer answer = m_client.sendOrStop("POST", row->recurso, body, pending, body, opening, kVerique);
+    const Answer answer = m_client.sendOrStop("POST", row->recurso, body, pending, body, failure);
     if (answer.status != 200) {
-        m_client.stop(pending, body, opening, kVerique);
+        m_client.stop(pending, body, failure);
     }
     m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 1);
@@ -99,11 +98,11 @@ bool PathFindTrips::liberarViagem(const QString &resource)
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
     const QString logged = QStringLiteral("Apenas url: ") + url;
-    const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
+    const QString failure = tr("Atenção! Falha na Liberação da Viagem - %1");
     const QString pending = QStringLiteral("Liberação de Viagem Pendente");
-    const Answer answer = m_client.sendOrStop("POST", url, body, pending, logged, opening, {});
+    const Answer answer = m_client.sendOrStop("POST", url, body, pending, logged, failure);
     if (answer.status != 202) {
-        m_client.stop(pending, logged, opening, {});
+        m_client.stop(pending, logged, failure);
     }
     m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 2);
@@ -122,9 +121,9 @@ bool PathFindTrips::consultarLiberacaoViagem(const QString &resource)
         throw CommandStop(QString());
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
-    const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
+    const QString failure = tr("Atenção! Falha na Liberação da Viagem - %1");
     const Answer answer = m_client.sendOrStop("GET", url, body, QStringLiteral("Processo de Liberação de Viagem Pendente"),
-                                              QStringLiteral("Apenas url: ") + url, opening, {});
+                                              QStringLiteral("Apenas url: ") + url, failure);
     if (topLevel(answer, "status") != QLatin1String("DONE")) {
         m_client.exibirLog(tr("Processo de Liberação Viagem pendente no Pathfind"), LogColor::Highlight);
         return true;

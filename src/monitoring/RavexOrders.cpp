@@ -15,7 +15,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("RavexOrders", text);
 }
 
-const QString kConsole = QStringLiteral(", verifique no console de integração");
 
 std::string str(const QString &text)
 {
@@ -44,7 +43,7 @@ std::optional<Answer> RavexOrders::call(const Operation &operation, const QByteA
     if (!row)
         throw CommandStop(QString());
     auto failed = [&](const std::exception *error) -> std::optional<Answer> {
-        m_client.failure(operation.pendingLabel, body, operation.failureOpening, operation.failureClosing, error);
+        m_client.failure(operation.pendingLabel, body, operation.failureSentence, error);
         if (operation.style == Style::Stop)
             throw CommandStop(m_client.lastResponse());
         return std::nullopt;
@@ -205,7 +204,7 @@ bool RavexOrders::enviarGrupoReferencia(const QString &descricaoTipoCliente)
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarGrupoReferencia"), tr("Enviando Tipo de Cliente..."),
                               QStringLiteral("Envio de Grupo de Referência Pendente"),
-                              tr("Atenção! Falha no Envio do Grupo de Referência - "), kConsole, Style::Stop},
+                              tr("Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"), m_sequencialTipoCliente, id);
@@ -238,7 +237,7 @@ bool RavexOrders::enviarPontoReferencia()
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarPontoReferencia"), tr("Enviando Ponto de Referencia..."),
                               QStringLiteral("Envio de Ponto de Referência Pendente"),
-                              tr("Atenção! Falha no Envio do Ponto de Referência - "), kConsole, Style::Stop},
+                              tr("Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), m_codigoCliente, id);
@@ -260,8 +259,7 @@ bool RavexOrders::enviarProdutos(const db::DataSet &item)
     body["pesoBruto"] = str(field(item, "PESO_BRUTO"));
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarProdutos"), tr("Enviando Produto: %1").arg(produto.toText()),
-                              QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - "),
-                              kConsole, Style::ReturnFalse},
+                              QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - %1, verifique no console de integração"), Style::ReturnFalse},
                              "POST", [](const QString &r) { return r; }, text);
     if (!answer)
         return false;
@@ -326,7 +324,7 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
     const QString text = net::toText(body);
     Operation operation{QStringLiteral("enviarItensPedido"), tr("Enviando Item: %1").arg(sequencialItem.toText()),
                         QStringLiteral("Envio de Itens do Pedido Pendente"),
-                        tr("Atenção! Falha no Envio de Itens do Pedido - "), kConsole, Style::ReturnFalse};
+                        tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração"), Style::ReturnFalse};
     operation.quietWhenUnsuccessful = true;
     const auto answer = call(operation, "POST",
                              [&](const QString &r) { return QString(r).replace(QStringLiteral(":id_pedido"), pedidoRavex); },
@@ -405,7 +403,7 @@ bool RavexOrders::enviarTipoVeiculo(const db::DataSet &tipo)
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarTipoVeiculo"), tr("Enviando Tipo Veículo..."),
                               QStringLiteral("Envio de Tipo Veículo Pendente"),
-                              tr("Atenção! Falha no Envio do Tipo Veículo - "), kConsole, Style::Stop},
+                              tr("Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     const db::Value codigoTipo = tipo.field(QStringLiteral("CODIGO_TIPO"));
@@ -422,7 +420,7 @@ bool RavexOrders::localizarTransportadora(const db::DataSet &tipo, const db::Dat
     const QString documento = QString::fromLatin1(QUrl::toPercentEncoding(field(tipo, "CNPJ_CPF")));
     Operation operation{QStringLiteral("localizarTransportadora"), tr("Localizando Transportadora..."),
                         QStringLiteral("Consulta de Transportadora Pendente"),
-                        tr("Atenção! Falha na Consulta da Transportadora - "), kConsole, Style::Stop};
+                        tr("Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração"), Style::Stop};
     operation.quietWhenUnsuccessful = true;
     const auto answer = call(operation, "GET", [&](const QString &r) { return r + documento; }, QStringLiteral("{}"));
     found = answer.has_value();
@@ -452,8 +450,7 @@ bool RavexOrders::enviarVeiculoRavex(const db::DataSet &veiculo)
     body["estrangeiro"] = false;
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarVeiculo"), tr("Enviando Veículo"),
-                              QStringLiteral("Envio de Veículo Pendente"), tr("Atenção! Falha no Envio do Veículo - "),
-                              kConsole, Style::Stop},
+                              QStringLiteral("Envio de Veículo Pendente"), tr("Atenção! Falha no Envio do Veículo - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     const db::Value equipamento = veiculo.field(QStringLiteral("CODIGO_EQUIPAMENTO"));

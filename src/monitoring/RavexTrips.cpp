@@ -14,8 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("RavexTrips", text);
 }
 
-const QString kVerique = QStringLiteral(", verique no console de integração");
-const QString kVerifique = QStringLiteral(", verifique no console de integração");
 
 std::string str(const QString &text)
 {
@@ -306,7 +304,7 @@ bool RavexTrips::localizarViagemFaturadaIdentificador()
     const Sent sent = sendCaught(m_client, "GET", row->recurso + field(*m_viagem, "IDENTIFICADOR"), body);
     if (!sent.answer) {
         m_client.failure(QStringLiteral("Localiza Viagem Faturada Pendente"), body,
-                         tr("Atenção! Falha no Localiza Viagem Faturada - "), kVerifique, sent.raised());
+                         tr("Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração"), sent.raised());
         m_client.state().vErro = true;
         return false;
     }
@@ -363,7 +361,7 @@ bool RavexTrips::enviarViagemFaturada()
     const Sent sent = sendCaught(m_client, "POST", row->recurso, body);
     if (!sent.answer) {
         m_client.failure(QStringLiteral("Envio de Viagem Faturada Pendente"), body,
-                         tr("Atenção! Falha no Envio de Viagem Faturada - "), kVerique, sent.raised());
+                         tr("Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração"),  sent.raised());
         m_client.state().vErro = true;
         return false;
     }
@@ -433,8 +431,8 @@ bool RavexTrips::enviarEntrega()
         QString(row->recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
     const Sent sent = sendCaught(m_client, "POST", url, body);
     if (!sent.answer) {
-        m_client.failure(QStringLiteral("Envio de Entrega Pendente"), body, tr("Atenção! Falha no Envio de Entrega - "),
-                         kVerique, sent.raised());
+        m_client.failure(QStringLiteral("Envio de Entrega Pendente"), body, tr("Atenção! Falha no Envio de Entrega - %1, verique no console de integração"),
+                          sent.raised());
         m_client.state().vErro = true;
         return false;
     }
@@ -578,8 +576,8 @@ bool RavexTrips::cancelarViagemFaturada()
     if (!sent.answer) {
         m_client.state().vStatusCode = m_client.lastStatus();
         m_client.state().vJsonEnvio = body;
-        m_client.exibirLog(tr("Atenção! Falha no Cancelamento da Viagem Faturada - ")
-                               + (m_client.lastResponse().isEmpty() ? sent.error->message() : m_client.lastResponse()) + kVerique,
+        m_client.exibirLog(tr("Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração")
+                               .arg(m_client.lastResponse().isEmpty() ? sent.error->message() : m_client.lastResponse()),
                            LogColor::Red);
         return false;
     }

@@ -76,11 +76,10 @@ Answer TripOperations::routeCall(const QString &resource, const QString &progres
     const QString url = QString(row->recurso)
                             .replace(QStringLiteral(":roteiro_integracao_ravex"), db::Value(m_idRetornoRoteirizador).toText());
     const QString pending = QStringLiteral("Cancelamento da Roteirização Pendente");
-    const QString opening = tr("Atenção! Falha no Cancelamento da Roteirização - ");
-    const QString closing = QStringLiteral(", verifique no console de integração");
-    const Answer answer = m_client.sendOrStop("PUT", url, body, pending, body, opening, closing);
+    const QString failure = tr("Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração");
+    const Answer answer = m_client.sendOrStop("PUT", url, body, pending, body, failure);
     if (!answer.succeeded()) {
-        m_client.stop(pending, body, opening, closing);
+        m_client.stop(pending, body, failure);
     }
     m_client.state().vStatusCode = answer.status;
     return answer;

@@ -3,6 +3,7 @@
 
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
+#include "platform/text/RegionalSettings.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridModel.h"
 #include "screen/ProgressPanel.h"
@@ -221,4 +222,35 @@ TEST_F(SearchAndSelection, ViewFileSavesTheReturnAndSaysWhereWhenNothingOpensIt)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(saved).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// The grids' numbers take the workstation's separators, the dates keep the
+// library's own format: a Brazilian workstation sees "1.230,20" beside "10/03/2024".
+TEST_F(SearchAndSelection, NumbersFollowTheRegionalSettingsDatesStayDayMonthYear)
+{
+    pedido(1);
+    db.exec(QStringLiteral("update orvex_ven.item_pedido set quantidade = 615.1 where sequencial_pedido = 1"));
+    struct Case {
+        RegionalSettings settings;
+        const char *peso;
+    };
+    const Case cases[] = {
+        {{QLatin1Char(','), QLatin1Char('.')}, "1.230,20"},
+        {{QLatin1Char('.'), QLatin1Char(',')}, "1,230.20"},
+    };
+    const RegionalSettings previous = RegionalSettings::current();
+    auto &s = showScreen(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.peso);
+        RegionalSettings::replace(c.settings);
+        s.B_LocalizarClick();
+        const QAbstractItemModel *model = s.grid(QStringLiteral("cxGridPendentes")).view().model();
+        ASSERT_EQ(model->rowCount(), 1);
+        QMap<QString, QString> shown;
+        for (int column = 0; column < model->columnCount(); ++column)
+            shown[model->headerData(column, Qt::Horizontal).toString()] = model->index(0, column).data().toString();
+        EXPECT_EQ(shown.value(QStringLiteral("Peso")), QLatin1String(c.peso));
+        EXPECT_EQ(shown.value(QStringLiteral("Emissão")), QStringLiteral("10/03/2024"));
+    }
+    RegionalSettings::replace(previous);
 }
