@@ -1115,10 +1115,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Cancelling Trip Release</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - </source>
-        <translation>Attention! Trip Release cancellation failed - </translation>
-    </message>
-    <message>
         <source>Liberação de Viagem Cancelada</source>
         <translation>Trip Release cancelled</translation>
     </message>
@@ -1129,6 +1125,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Atenção! Falha na Liberação da Viagem - %1</source>
         <translation>Attention! Trip Release failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>Attention! Trip Release cancellation failed - %1</translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1160,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Enviando Pedido</source>
         <translation>Sending Order</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Pedido - </source>
-        <translation>Warning! Failed to send the Order - </translation>
     </message>
     <message>
         <source>Transportadora não localizada</source>
@@ -1236,6 +1232,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
         <translation>Warning! Failed to send the Vehicle - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>Warning! Failed to send the Order - %1, check the integration console</translation>
     </message>
 </context>
 <context>

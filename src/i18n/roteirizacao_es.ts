@@ -1115,10 +1115,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Cancelando Liberación de Viaje</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - </source>
-        <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - </translation>
-    </message>
-    <message>
         <source>Liberação de Viagem Cancelada</source>
         <translation>Liberación de Viaje Cancelada</translation>
     </message>
@@ -1129,6 +1125,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Atenção! Falha na Liberação da Viagem - %1</source>
         <translation>¡Atención! Falla en la Liberación del Viaje - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - %1</translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1160,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Enviando Pedido</source>
         <translation>Enviando Pedido</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Pedido - </source>
-        <translation>¡Atención! Falla en el envío del Pedido - </translation>
     </message>
     <message>
         <source>Transportadora não localizada</source>
@@ -1236,6 +1232,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
         <translation>¡Atención! Falla en el envío del Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Pedido - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>

@@ -149,7 +149,7 @@ bool PathFindTrips::reverterLiberacaoViagem(const QString &resource)
     } catch (const std::exception &error) {
         m_client.failure(QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),
                          QStringLiteral("Apenas url: ") + url,
-                         tr("Atenção! Falha no Cancelamento da Liberação da Viagem - "), {}, &error);
+                         tr("Atenção! Falha no Cancelamento da Liberação da Viagem - %1"), &error);
         return false;
     }
     if (topLevel(answer, "status") != QLatin1String("REVERTED")) {

@@ -301,8 +301,8 @@ bool RavexOrders::enviarPedido()
     body["pontoReferenciaId"] = str(field(p, "PONTOREFERENCIAID"));
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarPedido"), tr("Enviando Pedido"),
-                              QStringLiteral("Envio de Pedido Pendente"), tr("Atenção! Falha no Envio do Pedido - "),
-                              QStringLiteral(", verique no console de integração"), Style::ReturnFalse},
+                              QStringLiteral("Envio de Pedido Pendente"), tr("Atenção! Falha no Envio do Pedido - %1, verique no console de integração"),
+                              Style::ReturnFalse},
                              "POST", [](const QString &r) { return r; }, text);
     if (!answer)
         return false;
