@@ -18,6 +18,27 @@ QString ColumnText::operator()(int row, int field) const
     return m_rows.value(row, m_columns[size_t(field)]).toText();
 }
 
+OrderItems::OrderItems(const db::DataSet &items)
+    : m_items(items), m_pedidoColumn(items.requireField(QStringLiteral("SEQUENCIAL_PEDIDO")))
+{
+}
+
+OrderItems::Rows OrderItems::of(double pedido)
+{
+    const int count = m_items.recordCount();
+    const auto pedidoAt = [&](int row) { return m_items.value(row, m_pedidoColumn).toDouble(); };
+    int begin = m_next;
+    while (begin < count && pedidoAt(begin) != pedido)
+        ++begin;
+    if (begin == count)
+        return {m_next, m_next}; // an order without items keeps the place for the next one
+    int end = begin;
+    while (end < count && pedidoAt(end) == pedido)
+        ++end;
+    m_next = end;
+    return {begin, end};
+}
+
 namespace {
 enum ClientField {
     Codigo, RazaoSocial, Endereco, Municipio, Bairro, Estado, Cep, Canal, Situacao, Latitude, Longitude,

@@ -22,6 +22,24 @@ private:
     std::vector<int> m_columns;
 };
 
+// Walks the rows of one item statement for all orders (qryRemessaItensPedido)
+// alongside the orders in the same order: each call gives the rows of the next
+// order's items, passing over items of orders the order list left out.
+class OrderItems {
+public:
+    explicit OrderItems(const db::DataSet &items);
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+    Rows of(double pedido);
+
+private:
+    const db::DataSet &m_items;
+    int m_pedidoColumn;
+    int m_next = 0;
+};
+
 // The client line of the Roadnet and PathFind files (237 characters) from a
 // row of a client query; Roadnet writes the coordinates with ',' for '.'.
 class ClientLine {

@@ -63,6 +63,7 @@ QString remessaItensPedidoSql()
 {
     const QString i = QStringLiteral("I");
     const QString r = QStringLiteral("R");
+    // The orders' own order (qryRemessaPedido), each order's items after it by product.
     return QStringLiteral(
                "SELECT I.SEQUENCIAL_PEDIDO,\n"
                "       R.CODIGO_PRODUTO,\n"
@@ -70,15 +71,18 @@ QString remessaItensPedidoSql()
                "       %2 AS PESO_BRUTO,\n"
                "       %3 AS VALOR_TOTAL,\n"
                "       0 AS VOLUME,\n"
-               "       ROW_NUMBER() OVER (ORDER BY R.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO) AS SEQ\n"
+               "       ROW_NUMBER() OVER (PARTITION BY I.SEQUENCIAL_PEDIDO\n"
+               "                          ORDER BY R.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO) AS SEQ\n"
                "  FROM ORVEX_VEN.ITEM_PEDIDO I\n"
                "  JOIN ORVEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
                "  LEFT JOIN ORVEX_VEN.PRODUTO R ON R.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-               " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-               "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-               " ORDER BY R.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO")
+               " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "   AND P.SEQUENCIAL_PEDIDO IN %4\n"
+               " ORDER BY COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE), P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO,\n"
+               "          R.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO")
         .arg(decimalTextSql(QStringLiteral("ROUND(%1)").arg(itemVolumesSql(i, r, ShippedWhen::ExpedidoEmbarcado)), 2),
-             decimalTextSql(itemWeightSql(i, r), 3), decimalTextSql(itemValueSql(i, r), 2));
+             decimalTextSql(itemWeightSql(i, r), 3), decimalTextSql(itemValueSql(i, r), 2),
+             QLatin1String(kPedidosDaChave1));
 }
 
 QString remessaClienteSql()

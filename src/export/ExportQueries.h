@@ -9,7 +9,8 @@ namespace rot {
 // qryRemessaPedido: :CODIGO_EMPRESA; the orders of key 1 with at least one item,
 // by delivery client, then SEQUENCIAL_PEDIDO.
 QString remessaPedidoSql();
-// qryRemessaItensPedido: :CODIGO_EMPRESA, :SEQUENCIAL_PEDIDO; by CODIGO_PRODUTO.
+// qryRemessaItensPedido: :CODIGO_EMPRESA; the items of the orders of
+// qryRemessaPedido in its order, each order's items together by CODIGO_PRODUTO.
 QString remessaItensPedidoSql();
 // qryRemessaCliente: :CODIGO_EMPRESA; the delivery places of the orders of key 1.
 QString remessaClienteSql();

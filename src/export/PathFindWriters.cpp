@@ -100,7 +100,9 @@ bool PathFindOrderWriter::write(db::Query &orders, db::Query &items)
         const ColumnText order(orders, {"CODIGO_CLIENTE", "TIPO_ENTREGA", "ANO", "MES", "DIA", "SEQUENCIAL_PEDIDO",
                                         "CODIGO_REPRESENTANTE", "NOME_REPRESENTANTE", "VALOR_TOTAL"});
         const int pedidoColumn = orders.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
-        items.setParam(QStringLiteral("CODIGO_EMPRESA"), context().companyCode);
+        reopen(items, true);
+        const ColumnText item(items, {"CODIGO_PRODUTO", "PESO_BRUTO", "VOLUME", "QUANTIDADE_CAIXA"});
+        OrderItems itemsOf(items);
         QString line;
         for (int row = 0; row < count; ++row) {
             context().progress.setPosition(row);
@@ -110,11 +112,8 @@ bool PathFindOrderWriter::write(db::Query &orders, db::Query &items)
                    + formatarCampo(order(row, Pedido), N, 15) + filler(A, 3)
                    + formatarCampo(order(row, Representante), N, 8)
                    + formatarCampo(order(row, NomeRepresentante), A, 40) + formatarCampo(order(row, Valor), N, 9);
-            items.close();
-            items.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), qint64(orders.value(row, pedidoColumn).toDouble()));
-            items.open();
-            const ColumnText item(items, {"CODIGO_PRODUTO", "PESO_BRUTO", "VOLUME", "QUANTIDADE_CAIXA"});
-            for (int i = 0; i < items.recordCount(); ++i)
+            const OrderItems::Rows rows = itemsOf.of(orders.value(row, pedidoColumn).toDouble());
+            for (int i = rows.begin; i < rows.end; ++i)
                 line += formatarCampo(item(i, 0), A, 15) + formatarCampo(item(i, 1), N, 15)
                         + formatarCampo(item(i, 2), N, 15) + filler(N, 16) + formatarCampo(item(i, 3), N, 7);
             // The line ends after the order's last item.

@@ -35,20 +35,20 @@ bool RoadnetOrderWriter::write(db::Query &orders, db::Query &items)
         const ColumnText order(orders, {"SEQUENCIAL_PEDIDO", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
                                         "NOME_REPRESENTANTE", "TOTAL_PESO", "VALOR_TOTAL", "TOTAL_QTDE"});
         const QString separator = QStringLiteral(";");
+        reopen(items, true);
+        const ColumnText item(items, {"SEQUENCIAL_PEDIDO", "CODIGO_PRODUTO", "PESO_BRUTO", "VALOR_TOTAL",
+                                      "QUANTIDADE_CAIXA"});
+        OrderItems itemsOf(items);
+        const int pedidoColumn = orders.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
         int itemLine = 0;
-        items.setParam(QStringLiteral("CODIGO_EMPRESA"), context().companyCode);
         for (int row = 0; row < count; ++row) {
             context().progress.setPosition(row);
             orderFile.writeLine(QStringList{order(row, Pedido), order(row, Cliente), order(row, Representante),
                                             order(row, NomeRepresentante), order(row, Peso), order(row, Valor),
                                             order(row, Quantidade)}
                                     .join(separator));
-            items.close();
-            items.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), qint64(orders.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble()));
-            items.open();
-            const ColumnText item(items, {"SEQUENCIAL_PEDIDO", "CODIGO_PRODUTO", "PESO_BRUTO", "VALOR_TOTAL",
-                                          "QUANTIDADE_CAIXA"});
-            for (int i = 0; i < items.recordCount(); ++i)
+            const OrderItems::Rows rows = itemsOf.of(orders.value(row, pedidoColumn).toDouble());
+            for (int i = rows.begin; i < rows.end; ++i)
                 itemFile.writeLine(QStringList{item(i, 0), item(i, 1), item(i, 2), item(i, 3), item(i, 4),
                                                QString::number(++itemLine)}
                                        .join(separator));

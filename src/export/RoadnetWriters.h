@@ -17,7 +17,7 @@ public:
     // With qryRemessaPedido and qryRemessaItensPedido of its own.
     bool write();
     // orders/items: qryRemessaPedido / qryRemessaItensPedido; their
-    // CODIGO_EMPRESA (and the items' SEQUENCIAL_PEDIDO) are set here.
+    // CODIGO_EMPRESA is set here.
     bool write(db::Query &orders, db::Query &items);
     const QString &itemFilePath() const { return m_itemFilePath; }
 

@@ -1,5 +1,6 @@
 #include "host/DatabaseRoutines.h"
 
+#include "host/BatchRoutines.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
 
@@ -110,14 +111,10 @@ void InsereClausulaIn(db::Database &db, int chave, const QList<double> &numeros)
 {
     if (numeros.isEmpty())
         return;
-    QStringList textos;
-    textos.reserve(numeros.size());
-    for (double numero : numeros)
-        textos << QString::number(numero, 'g', 17);
     db::Query query(db, QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) "
                                        "SELECT :Chave, UNNEST(:Numeros::numeric[])"));
     query.setParam(QStringLiteral("Chave"), chave);
-    query.setParam(QStringLiteral("Numeros"), QLatin1Char('{') + textos.join(QLatin1Char(',')) + QLatin1Char('}'));
+    query.setParam(QStringLiteral("Numeros"), ListaNumerica(numeros));
     query.exec();
 }
 

@@ -1,10 +1,13 @@
 #include "returns/ImportChecks.h"
 
+#include "host/BatchRoutines.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Database.h"
+#include "platform/db/JsonRows.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 namespace rot::returns {
 
@@ -14,7 +17,41 @@ db::Value plateValue(const QString &placa)
 {
     return placa.isEmpty() ? db::Value() : db::Value(placa);
 }
+
+QString naoEhDaEmpresa()
+{
+    return QCoreApplication::translate("ImportChecks", "O pedido não é da empresa selecionada.");
+}
+
+QString jaTemRomaneio(const QString &carga)
+{
+    return QCoreApplication::translate("ImportChecks", "O pedido já está vinculado ao romaneio ") + carga
+           + QLatin1Char('.');
+}
+
+QString cancelado()
+{
+    return QCoreApplication::translate("ImportChecks", "O pedido está cancelado ou reprovado.");
+}
+
+QString veiculoNaoCadastrado()
+{
+    return QCoreApplication::translate("ImportChecks", "Veículo não cadastrado.");
+}
+
+const PedidosLidos::Estado kNaoLido;
 } // namespace
+
+const PedidosLidos::Estado &PedidosLidos::operator[](double pedido) const
+{
+    const auto it = m_estados.constFind(pedido);
+    return it == m_estados.cend() ? kNaoLido : it.value();
+}
+
+void PedidosLidos::vincula(double pedido, double romaneio)
+{
+    m_estados[pedido].romaneio = db::Value(romaneio).toText();
+}
 
 CheckRules CheckRules::roadnetPathFind()
 {
@@ -52,8 +89,7 @@ bool ImportChecks::pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, do
     if (query.recordCount() > 0)
         return false;
     limpaInconsistenciaPedido(romaneio, pedido);
-    registraInconsistencia(romaneio, pedido, codigoEmpresa, placa,
-                           QCoreApplication::translate("ImportChecks", "O pedido não é da empresa selecionada."));
+    registraInconsistencia(romaneio, pedido, codigoEmpresa, placa, naoEhDaEmpresa());
     return true;
 }
 
@@ -70,9 +106,7 @@ bool ImportChecks::pedidoTemRomaneio(double romaneio, double pedido, double codi
         return false;
     const QString carga = query.value(0, 0).toText();
     limpaInconsistenciaPedido(romaneio, pedido);
-    registraInconsistencia(romaneio, pedido, codigoEmpresa, placa,
-                           QCoreApplication::translate("ImportChecks", "O pedido já está vinculado ao romaneio ")
-                               + carga + QLatin1Char('.'));
+    registraInconsistencia(romaneio, pedido, codigoEmpresa, placa, jaTemRomaneio(carga));
     return true;
 }
 
@@ -88,8 +122,7 @@ bool ImportChecks::pedidoCancelado(double romaneio, double pedido, double codigo
     if (query.recordCount() == 0)
         return false;
     limpaInconsistenciaPedido(romaneio, pedido);
-    registraInconsistencia(romaneio, pedido, codigoEmpresa, placa,
-                           QCoreApplication::translate("ImportChecks", "O pedido está cancelado ou reprovado."));
+    registraInconsistencia(romaneio, pedido, codigoEmpresa, placa, cancelado());
     return true;
 }
 
@@ -100,31 +133,37 @@ bool ImportChecks::pedidoInconsistente(double romaneio, double pedido, double co
            || pedidoCancelado(romaneio, pedido, codigoEmpresa, placa);
 }
 
-QString ImportChecks::plateCondition() const
+QString ImportChecks::plateCondition(const QString &placa) const
 {
     switch (m_rules.plateMatch) {
     case CheckRules::PlateMatch::IgnoreSeparators:
         return QStringLiteral("REPLACE(REPLACE(E.NUMERO_PLACA, '-', ''), ' ', '')"
-                              " = REPLACE(REPLACE(:PLACA, '-', ''), ' ', '')");
+                              " = REPLACE(REPLACE(%1, '-', ''), ' ', '')").arg(placa);
     case CheckRules::PlateMatch::HyphenAsBlank:
         break;
     }
-    return QStringLiteral("REPLACE(TRIM(E.NUMERO_PLACA), '-', ' ') = REPLACE(TRIM(:PLACA), '-', ' ')");
+    return QStringLiteral("REPLACE(TRIM(E.NUMERO_PLACA), '-', ' ') = REPLACE(TRIM(%1), '-', ' ')").arg(placa);
 }
+
+namespace {
+// The active vehicle whose plate matches the condition.
+QString vehicleSql(const QString &plateCondition)
+{
+    return QStringLiteral("SELECT E.CODIGO_EQUIPAMENTO FROM ORVEX_FRO.EQUIPAMENTO E"
+                          "  LEFT JOIN ORVEX_FIS.BEM B ON E.ID_BEM = B.ID_BEM"
+                          "  LEFT JOIN ORVEX_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO"
+                          " WHERE ") + plateCondition + QStringLiteral(" AND E.ATIVO_INATIVO = 'A'");
+}
+} // namespace
 
 int ImportChecks::codigoVeiculo(double romaneio, double codigoEmpresa, const QString &placa)
 {
-    db::Query query(m_db, QStringLiteral(
-        "SELECT E.CODIGO_EQUIPAMENTO FROM ORVEX_FRO.EQUIPAMENTO E"
-        "  LEFT JOIN ORVEX_FIS.BEM B ON E.ID_BEM = B.ID_BEM"
-        "  LEFT JOIN ORVEX_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO"
-        " WHERE ") + plateCondition() + QStringLiteral(" AND E.ATIVO_INATIVO = 'A'"));
+    db::Query query(m_db, vehicleSql(plateCondition(QStringLiteral(":PLACA"))));
     query.setParam(QStringLiteral("PLACA"), plateValue(placa));
     query.open();
     if (query.recordCount() > 0)
         return query.value(0, 0).toInt();
-    registraInconsistencia(romaneio, 0, codigoEmpresa, placa,
-                           QCoreApplication::translate("ImportChecks", "Veículo não cadastrado."));
+    registraInconsistencia(romaneio, 0, codigoEmpresa, placa, veiculoNaoCadastrado());
     return 0;
 }
 
@@ -139,32 +178,139 @@ void ImportChecks::limpaInconsistenciaPedido(double /*romaneio*/, double pedido)
 void ImportChecks::registraInconsistencia(double romaneio, double pedido, double codigoEmpresa, const QString &placa,
                                           const QString &descricao)
 {
+    anota(romaneio, pedido, codigoEmpresa, placa, descricao);
+    gravaAnotadas();
+}
+
+void ImportChecks::anota(double romaneio, double pedido, double codigoEmpresa, const QString &placa,
+                         const QString &descricao)
+{
     Inconsistencia row;
-    row.id = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"));
     row.romaneio = romaneio;
     row.pedido = pedido;
     row.descricao = descricao;
     row.empresa = codigoEmpresa;
-    const QDateTime agora = DataHoraServidor(m_db);
-    row.dataImportacao = m_rules.dateOnly ? QDateTime(agora.date(), QTime(0, 0)) : agora;
     row.placa = placa;
-    if (m_rules.recording == CheckRules::Recording::Table) {
-        db::Query insert(m_db, QStringLiteral(
-            "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"
-            " (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA,"
-            "  CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA)"
-            " VALUES (:ID, :ROMANEIO, :PEDIDO, :DESCRICAO, :EMPRESA, :DATA, :PLACA)"));
-        insert.setParam(QStringLiteral("ID"), row.id);
-        insert.setParam(QStringLiteral("ROMANEIO"), romaneio);
-        insert.setParam(QStringLiteral("PEDIDO"), pedido);
-        insert.setParam(QStringLiteral("DESCRICAO"), descricao);
-        insert.setParam(QStringLiteral("EMPRESA"), codigoEmpresa);
-        insert.setParam(QStringLiteral("DATA"), m_rules.dateOnly ? db::Value(agora.date()) : db::Value(agora));
-        insert.setParam(QStringLiteral("PLACA"), m_rules.plateOnlyWhenSet ? plateValue(placa) : db::Value(placa));
-        insert.exec();
+    m_anotadas.push_back(std::move(row));
+}
+
+void ImportChecks::gravaAnotadas()
+{
+    if (m_anotadas.empty())
+        return;
+    const QList<double> ids = ProximosSequenciais(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"),
+                                                  int(m_anotadas.size()));
+    const QDateTime agora = DataHoraServidor(m_db);
+    for (size_t i = 0; i < m_anotadas.size(); ++i) {
+        Inconsistencia &row = m_anotadas[i];
+        row.id = ids[qsizetype(i)];
+        row.dataImportacao = m_rules.dateOnly ? QDateTime(agora.date(), QTime(0, 0)) : agora;
+        if (m_rules.recording == CheckRules::Recording::Table) {
+            db::Query insert(m_db, QStringLiteral(
+                "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"
+                " (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA,"
+                "  CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA)"
+                " VALUES (:ID, :ROMANEIO, :PEDIDO, :DESCRICAO, :EMPRESA, :DATA, :PLACA)"));
+            insert.setParam(QStringLiteral("ID"), row.id);
+            insert.setParam(QStringLiteral("ROMANEIO"), row.romaneio);
+            insert.setParam(QStringLiteral("PEDIDO"), row.pedido);
+            insert.setParam(QStringLiteral("DESCRICAO"), row.descricao);
+            insert.setParam(QStringLiteral("EMPRESA"), row.empresa);
+            insert.setParam(QStringLiteral("DATA"), m_rules.dateOnly ? db::Value(agora.date()) : db::Value(agora));
+            insert.setParam(QStringLiteral("PLACA"),
+                            m_rules.plateOnlyWhenSet ? plateValue(row.placa) : db::Value(row.placa));
+            insert.exec();
+        }
     }
-    InsereClausulaIn(m_db, 1, row.id);
-    m_lista.push_back(std::move(row));
+    InsereClausulaIn(m_db, 1, ids);
+    std::move(m_anotadas.begin(), m_anotadas.end(), std::back_inserter(m_lista));
+    m_anotadas.clear();
+}
+
+PedidosLidos ImportChecks::lePedidos(const QList<double> &pedidos, double codigoEmpresa)
+{
+    PedidosLidos lidos;
+    if (pedidos.isEmpty())
+        return lidos;
+    const QString lista = ListaNumerica(pedidos);
+    {
+        // In key order, so that two imports over the same orders never wait on each other crosswise.
+        db::Query trava(m_db, QStringLiteral(
+            "SELECT P.SEQUENCIAL_PEDIDO FROM ORVEX_VEN.PEDIDO P"
+            " WHERE P.SEQUENCIAL_PEDIDO = ANY(:PEDIDOS::numeric[]) AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+            " ORDER BY P.SEQUENCIAL_PEDIDO FOR UPDATE OF P"));
+        trava.setParam(QStringLiteral("PEDIDOS"), lista);
+        trava.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+        trava.open();
+    }
+    // A statement of its own: the locking one sees the loads of an import that
+    // held the rows before as they were when it began.
+    db::Query query(m_db, QStringLiteral(
+        "SELECT P.SEQUENCIAL_PEDIDO, R.SEQUENCIAL_ROMANEIO,"
+        "       CASE WHEN P.SITUACAO IN ('C', 'R') THEN 1 ELSE 0 END AS CANCELADO"
+        "  FROM ORVEX_VEN.PEDIDO P"
+        "  LEFT JOIN ORVEX_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+        " WHERE P.SEQUENCIAL_PEDIDO = ANY(:PEDIDOS::numeric[]) AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    query.setParam(QStringLiteral("PEDIDOS"), lista);
+    query.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    query.open();
+    for (int row = 0; row < query.recordCount(); ++row) {
+        PedidosLidos::Estado &estado = lidos.m_estados[query.value(row, 0).toDouble()];
+        estado.daEmpresa = true;
+        estado.romaneio = query.value(row, 1).toText();
+        estado.cancelado = query.value(row, 2).toInt() == 1;
+    }
+    return lidos;
+}
+
+bool ImportChecks::pedidoInconsistente(const PedidosLidos &pedidos, double romaneio, double pedido,
+                                       double codigoEmpresa, const QString &placa)
+{
+    const PedidosLidos::Estado &estado = pedidos[pedido];
+    QString descricao;
+    if (!estado.daEmpresa)
+        descricao = naoEhDaEmpresa();
+    else if (!estado.romaneio.isEmpty())
+        descricao = jaTemRomaneio(estado.romaneio);
+    else if (estado.cancelado)
+        descricao = cancelado();
+    else
+        return false;
+    if (m_rules.recording == CheckRules::Recording::Table)
+        limpaInconsistenciaPedido(romaneio, pedido);
+    anota(romaneio, pedido, codigoEmpresa, placa, descricao);
+    return true;
+}
+
+VeiculosLidos ImportChecks::leVeiculos(const QStringList &placas)
+{
+    VeiculosLidos veiculos;
+    db::JsonRows rows({QStringLiteral("PLACA")});
+    for (const QString &placa : placas) {
+        if (!placa.isEmpty())
+            rows.append({placa});
+    }
+    if (rows.isEmpty())
+        return veiculos;
+    db::Query query(m_db, QStringLiteral("SELECT S.PLACA, (") + vehicleSql(plateCondition(QStringLiteral("S.PLACA")))
+                              + QStringLiteral(" LIMIT 1) FROM json_to_recordset(:PLACAS::json) AS S(PLACA text)"));
+    query.setParam(QStringLiteral("PLACAS"), rows.param());
+    query.open();
+    for (int row = 0; row < query.recordCount(); ++row) {
+        if (!query.value(row, 1).isNull())
+            veiculos.insert(query.value(row, 0).toText(), query.value(row, 1).toInt());
+    }
+    return veiculos;
+}
+
+int ImportChecks::codigoVeiculo(const VeiculosLidos &veiculos, double romaneio, double codigoEmpresa,
+                                const QString &placa)
+{
+    const auto it = veiculos.constFind(placa);
+    if (it != veiculos.cend())
+        return it.value();
+    anota(romaneio, 0, codigoEmpresa, placa, veiculoNaoCadastrado());
+    return 0;
 }
 
 void ImportChecks::AjustaOrdemPedidos()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace rot::db {
@@ -39,6 +42,26 @@ struct CheckRules {
     static CheckRules roadnetPathFind();
     static CheckRules visilog();
 };
+
+// The routed orders of a run, locked and read at once (ImportChecks::lePedidos):
+// what the per-order checks would find, kept up to date as the run ties them.
+class PedidosLidos {
+public:
+    struct Estado {
+        bool daEmpresa = false; // a row of the company (locked)
+        QString romaneio;       // the existing load it is tied to; empty: none
+        bool cancelado = false;
+    };
+    const Estado &operator[](double pedido) const;
+    void vincula(double pedido, double romaneio);
+
+private:
+    friend class ImportChecks;
+    QHash<double, Estado> m_estados;
+};
+
+// Active vehicles by plate as given (ImportChecks::leVeiculos).
+using VeiculosLidos = QHash<QString, int>;
 
 // The checks every importer runs before an order is tied to a load, and the
 // vehicle lookup of a load. Every query runs on the importer's own session, so
@@ -79,18 +102,36 @@ public:
     void registraInconsistencia(double romaneio, double pedido, double codigoEmpresa, const QString &placa,
                                 const QString &descricao);
 
+    // Set-based form of the checks, for a run over many orders: one statement
+    // locks the company's orders among them, one more reads them once locked
+    // (so an import that tied them meanwhile is seen).
+    PedidosLidos lePedidos(const QList<double> &pedidos, double codigoEmpresa);
+    // pedidoInconsistente against the orders read; the inconsistency is noted
+    // and written with the next registraInconsistencia or gravaAnotadas.
+    bool pedidoInconsistente(const PedidosLidos &pedidos, double romaneio, double pedido, double codigoEmpresa,
+                             const QString &placa);
+    // The vehicles of the plates with one statement.
+    VeiculosLidos leVeiculos(const QStringList &placas);
+    // codigoVeiculo against the vehicles read; the inconsistency is noted.
+    int codigoVeiculo(const VeiculosLidos &veiculos, double romaneio, double codigoEmpresa, const QString &placa);
+    // Gives the noted inconsistencies their ids and key 1 rows, in the order noted.
+    void gravaAnotadas();
+
     // Renumbers the stop order of every load listed under key 2.
     void AjustaOrdemPedidos();
 
-    // What this run recorded, in order (both recordings keep the list).
+    // What this run recorded, in order (both recordings keep the list); noted
+    // ones once written.
     const std::vector<Inconsistencia> &inconsistencias() const { return m_lista; }
 
 private:
-    QString plateCondition() const;
+    QString plateCondition(const QString &placa) const;
+    void anota(double romaneio, double pedido, double codigoEmpresa, const QString &placa, const QString &descricao);
 
     db::Database &m_db;
     CheckRules m_rules;
     std::vector<Inconsistencia> m_lista;
+    std::vector<Inconsistencia> m_anotadas;
 };
 
 } // namespace rot::returns

@@ -1,7 +1,9 @@
 #include "returns/RouteImport.h"
 
+#include "host/BatchRoutines.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Database.h"
+#include "platform/db/JsonRows.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
 #include "returns/ImportChecks.h"
@@ -74,85 +76,68 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
     const QDateTime agora = DataHoraServidor(m_db);
     const QDate hoje = agora.date();
 
+    // The file's bytes go with the row: nothing of it stays unless the whole import does.
     resultado.idRetorno = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR"));
     {
         db::Query registro(m_db, QStringLiteral(
             "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,"
-            " NOME_ARQUIVO, SITUACAO) VALUES (:ID, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F')"));
+            " NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (:ID, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F',"
+            " :ARQUIVO)"));
         registro.setParam(QStringLiteral("ID"), resultado.idRetorno);
         registro.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
         registro.setParam(QStringLiteral("DATA_IMPORTACAO"), agora);
         registro.setParam(QStringLiteral("NOME_ARQUIVO"), arquivo.nome);
+        registro.setParam(QStringLiteral("ARQUIVO"), db::Value::bytes(arquivo.bytes));
         registro.exec();
     }
     m_progress.showProgress(retorno.paradas(),
                             QCoreApplication::translate("RouteImport", "Importando arquivo %1...").arg(arquivo.nome));
 
-    // Columns not listed start as zero; the load is tied to the register row so that undoing it finds
-    // a route without stops too.
-    db::Query carga(m_db, QStringLiteral(
-        "INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_RETORNO_ROTEIRIZADOR,"
-        " EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO,"
-        " IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA,"
-        " DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO, TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE,"
-        " CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO)"
-        " VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, :ID_RETORNO_ROTEIRIZADOR,"
-        " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'PR', 'L', 'E',"
-        " :CODIGO_MODALIDADE_FRETE, ORVEX.SYSDATE(), ORVEX.SYSDATE(), :KM_FINAL, :USUARIO_VISTO, :CODIGO_VEICULO,"
-        " :VALOR_PEDAGIO)"));
-    db::Query detalhe(m_db, QStringLiteral(
-        "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR,"
-        " CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)"
-        " VALUES (:ID, :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :PLACA, :ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO)"));
-    // Roadnet writes the stop order itself; PathFind leaves it to the sequence adjustment.
-    // The monitoring columns are written only by the trip-monitoring layout.
-    QString pedidoSql = QStringLiteral(
-        "UPDATE ORVEX_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,"
-        " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA");
-    if (roadnet)
-        pedidoSql += QStringLiteral(", ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO");
-    if (monitoramento)
-        pedidoSql += QStringLiteral(", ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO,"
-                                    " ROTA_MONITORAMENTO_POI = :ROTA_POI");
-    db::Query pedido(m_db, pedidoSql + QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-    pedido.setParam(QStringLiteral("USUARIO"), usuario);
-    pedido.setParam(QStringLiteral("DATA"), agora);
+    QStringList placas;
+    QList<double> pedidosDoArquivo;
+    for (const Rota &rota : retorno.rotas) {
+        if (rota.temCarga)
+            placas << rota.placa;
+        for (const Parada &parada : rota.paradas)
+            pedidosDoArquivo << parada.pedido;
+    }
+    const VeiculosLidos veiculos = m_checks.leVeiculos(placas);
+    const QList<double> romaneios =
+        ProximosSequenciais(m_db, QStringLiteral("ORVEX_VEN.SQ_ROMANEIO"), int(placas.size()));
+    insertLoads(retorno, romaneios, veiculos, codigoEmpresa, resultado.idRetorno, frete, usuario);
+    if (!roadnet)
+        InsereClausulaIn(m_db, 2, romaneios);
+    PedidosLidos pedidos = m_checks.lePedidos(pedidosDoArquivo, codigoEmpresa);
     TollExpense pedagio(m_db, m_checks, m_idTipoDespesaPedagio);
 
+    // The checks in stop order, against the orders as read and as tied so far.
+    std::vector<Aceita> aceitas;
+    QList<double> ultimaCargaAceitos; // key 3 holds the orders of the last load
+    bool algumaCarga = false;
     QString rotaIdReferencia;
     QString ultimaRotaId;
     int feitas = 0;
+    int carga = 0;
     for (const Rota &rota : retorno.rotas) {
         double romaneio = 0;
         int veiculo = 0;
         if (rota.temCarga) {
-            LimpaClausulaIn(m_db, 3);
-            romaneio = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_ROMANEIO"));
-            veiculo = m_checks.codigoVeiculo(romaneio, codigoEmpresa, rota.placa);
-            carga.setParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
-            carga.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-            carga.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), resultado.idRetorno);
-            carga.setParam(QStringLiteral("CODIGO_MODALIDADE_FRETE"), frete);
-            carga.setParam(QStringLiteral("KM_FINAL"), rota.kmFinal);
-            carga.setParam(QStringLiteral("USUARIO_VISTO"), usuario);
-            carga.setParam(QStringLiteral("CODIGO_VEICULO"), veiculo > 0 ? db::Value(veiculo) : db::Value());
-            carga.setParam(QStringLiteral("VALOR_PEDAGIO"), roadnet ? 0.0 : rota.valorPedagio);
-            carga.exec();
-            if (!roadnet) {
-                InsereClausulaIn(m_db, 2, romaneio);
-                if (m_idTipoDespesaPedagio > 0 && rota.valorPedagio > 0) {
-                    TollExpense::Viagem viagem;
-                    viagem.placa = rota.placa;
-                    viagem.romaneio = romaneio;
-                    viagem.codigoVeiculo = m_checks.codigoVeiculo(romaneio, codigoEmpresa, rota.placa);
-                    viagem.codigoEmpresa = codigoEmpresa;
-                    viagem.kmFinal = rota.kmFinal;
-                    viagem.quantidadeEntregas = rota.quantidadeEntregas;
-                    viagem.valorPedagio = rota.valorPedagio;
-                    viagem.dataViagem = hoje;
-                    viagem.dataFinalViagem = hoje;
-                    pedagio.lancarDespesaPedagio(viagem, resultado.inconsistencias);
-                }
+            romaneio = romaneios[carga++];
+            veiculo = m_checks.codigoVeiculo(veiculos, romaneio, codigoEmpresa, rota.placa);
+            algumaCarga = true;
+            ultimaCargaAceitos.clear();
+            if (!roadnet && m_idTipoDespesaPedagio > 0 && rota.valorPedagio > 0) {
+                TollExpense::Viagem viagem;
+                viagem.placa = rota.placa;
+                viagem.romaneio = romaneio;
+                viagem.codigoVeiculo = m_checks.codigoVeiculo(veiculos, romaneio, codigoEmpresa, rota.placa);
+                viagem.codigoEmpresa = codigoEmpresa;
+                viagem.kmFinal = rota.kmFinal;
+                viagem.quantidadeEntregas = rota.quantidadeEntregas;
+                viagem.valorPedagio = rota.valorPedagio;
+                viagem.dataViagem = hoje;
+                viagem.dataFinalViagem = hoje;
+                pedagio.lancarDespesaPedagio(viagem, resultado.inconsistencias);
             }
             m_progress.setLabel(QCoreApplication::translate("RouteImport", "Romaneio %1").arg(romaneio, 0, 'f', 0));
         }
@@ -164,51 +149,40 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
                     rotaIdReferencia = parada.rotaId;
                 ultimaRotaId = parada.rotaId;
             }
-            if (m_checks.pedidoInconsistente(romaneio, parada.pedido, codigoEmpresa, placa)) {
+            if (m_checks.pedidoInconsistente(pedidos, romaneio, parada.pedido, codigoEmpresa, placa)) {
                 ++resultado.inconsistencias;
             } else if (veiculo < 1) {
                 ++resultado.inconsistencias;
             } else if (monitoramento && parada.rotaId != rotaIdReferencia) {
                 ++resultado.inconsistencias;
             } else {
-                detalhe.setParam(QStringLiteral("ID"),
-                                 ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")));
-                detalhe.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), resultado.idRetorno);
-                detalhe.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-                detalhe.setParam(QStringLiteral("PLACA"), parada.placa);
-                detalhe.setParam(QStringLiteral("ORDEM_CARREGAMENTO"), parada.ordem);
-                detalhe.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), parada.pedido);
-                detalhe.exec();
-                InsereClausulaIn(m_db, 3, parada.pedido);
-                pedido.setParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
-                pedido.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), parada.pedido);
-                if (roadnet)
-                    pedido.setParam(QStringLiteral("ORDEM_CARREGAMENTO"), parada.ordem);
-                if (monitoramento) {
-                    pedido.setParam(QStringLiteral("ROTA_ID"), rotaIdReferencia);
-                    pedido.setParam(QStringLiteral("ROTA_CODIGO"), parada.rotaCodigo);
-                    pedido.setParam(QStringLiteral("ROTA_POI"), parada.rotaPoi);
-                }
-                pedido.exec();
+                pedidos.vincula(parada.pedido, romaneio);
+                aceitas.push_back({&parada, romaneio, rotaIdReferencia});
+                ultimaCargaAceitos << parada.pedido;
                 ++resultado.aceitos;
             }
             m_progress.setPosition(++feitas);
         }
     }
     resultado.ultimaRotaDiferente = monitoramento && ultimaRotaId != rotaIdReferencia;
+    m_checks.gravaAnotadas();
+    // Numbered even when nothing is kept, as each tied stop takes its number.
+    const QList<double> ids = ProximosSequenciais(
+        m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"), int(aceitas.size()));
 
     if (resultado.inconsistencias > 0) {
         transaction.rollback();
         return resultado;
     }
-    // The file copy and the sequence adjustment belong to the import: all or nothing.
-    {
-        db::Query copia(m_db, QStringLiteral(
-            "UPDATE ORVEX_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO WHERE ID_RETORNO_ROTEIRIZADOR = :ID"));
-        copia.setParam(QStringLiteral("ARQUIVO"), db::Value::bytes(arquivo.bytes));
-        copia.setParam(QStringLiteral("ID"), resultado.idRetorno);
-        copia.exec();
+    if (!aceitas.empty()) {
+        insertDetails(aceitas, ids, codigoEmpresa, resultado.idRetorno);
+        updateOrders(aceitas, retorno.roteirizador, usuario, agora);
     }
+    if (algumaCarga) {
+        LimpaClausulaIn(m_db, 3);
+        InsereClausulaIn(m_db, 3, ultimaCargaAceitos);
+    }
+    // The sequence adjustment belongs to the import: all or nothing.
     m_checks.AjustaOrdemPedidos();
     if (m_dryRun) {
         transaction.rollback();
@@ -217,6 +191,95 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
     transaction.commit();
     resultado.committed = true;
     return resultado;
+}
+
+void RouteImport::insertLoads(const RetornoRotas &retorno, const QList<double> &romaneios,
+                              const VeiculosLidos &veiculos, double codigoEmpresa, double idRetorno,
+                              const QString &frete, const QString &usuario)
+{
+    const bool roadnet = retorno.roteirizador == Roteirizador::Roadnet;
+    db::JsonRows cargas({QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("KM_FINAL"),
+                         QStringLiteral("CODIGO_VEICULO"), QStringLiteral("VALOR_PEDAGIO")});
+    int carga = 0;
+    for (const Rota &rota : retorno.rotas) {
+        if (!rota.temCarga)
+            continue;
+        const int veiculo = veiculos.value(rota.placa, 0);
+        cargas.append({romaneios[carga++], rota.kmFinal, veiculo > 0 ? db::Value(veiculo) : db::Value(),
+                       roadnet ? 0.0 : rota.valorPedagio});
+    }
+    if (cargas.isEmpty())
+        return;
+    // Columns not listed start as zero; the load is tied to the register row so that undoing it finds
+    // a route without stops too.
+    db::Query insert(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_RETORNO_ROTEIRIZADOR,"
+        " EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO,"
+        " IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA,"
+        " DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO, TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE,"
+        " CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO)"
+        " SELECT C.SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA::numeric, :ID_RETORNO_ROTEIRIZADOR::numeric,"
+        " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'PR', 'L', 'E',"
+        " :CODIGO_MODALIDADE_FRETE, ORVEX.SYSDATE(), ORVEX.SYSDATE(), C.KM_FINAL, :USUARIO_VISTO, C.CODIGO_VEICULO,"
+        " C.VALOR_PEDAGIO"
+        " FROM json_to_recordset(:CARGAS::json)"
+        "   AS C(SEQUENCIAL_ROMANEIO numeric, KM_FINAL numeric, CODIGO_VEICULO numeric, VALOR_PEDAGIO numeric)"));
+    insert.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    insert.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), idRetorno);
+    insert.setParam(QStringLiteral("CODIGO_MODALIDADE_FRETE"), frete);
+    insert.setParam(QStringLiteral("USUARIO_VISTO"), usuario);
+    insert.setParam(QStringLiteral("CARGAS"), cargas.param());
+    insert.exec();
+}
+
+void RouteImport::insertDetails(const std::vector<Aceita> &aceitas, const QList<double> &ids, double codigoEmpresa,
+                                double idRetorno)
+{
+    db::JsonRows detalhes({QStringLiteral("ID"), QStringLiteral("PLACA"), QStringLiteral("ORDEM"),
+                           QStringLiteral("PEDIDO")});
+    for (size_t i = 0; i < aceitas.size(); ++i) {
+        const Parada &parada = *aceitas[i].parada;
+        detalhes.append({ids[qsizetype(i)], parada.placa, parada.ordem, parada.pedido});
+    }
+    db::Query insert(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR,"
+        " CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)"
+        " SELECT D.ID, :ID_RETORNO_ROTEIRIZADOR::numeric, :CODIGO_EMPRESA::numeric, D.PLACA, D.ORDEM, D.PEDIDO"
+        " FROM json_to_recordset(:DETALHES::json) AS D(ID numeric, PLACA text, ORDEM numeric, PEDIDO numeric)"));
+    insert.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), idRetorno);
+    insert.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    insert.setParam(QStringLiteral("DETALHES"), detalhes.param());
+    insert.exec();
+}
+
+void RouteImport::updateOrders(const std::vector<Aceita> &aceitas, Roteirizador roteirizador,
+                               const QString &usuario, const QDateTime &agora)
+{
+    db::JsonRows linhas({QStringLiteral("PEDIDO"), QStringLiteral("ROMANEIO"), QStringLiteral("ORDEM"),
+                         QStringLiteral("ROTA_ID"), QStringLiteral("ROTA_CODIGO"), QStringLiteral("ROTA_POI")});
+    for (const Aceita &aceita : aceitas) {
+        const Parada &parada = *aceita.parada;
+        linhas.append({parada.pedido, aceita.romaneio, parada.ordem, aceita.rotaId, parada.rotaCodigo,
+                       parada.rotaPoi});
+    }
+    // Roadnet writes the stop order itself; PathFind leaves it to the sequence adjustment.
+    // The monitoring columns are written only by the trip-monitoring layout.
+    QString sql = QStringLiteral(
+        "UPDATE ORVEX_VEN.PEDIDO P SET SEQUENCIAL_ROMANEIO = S.ROMANEIO,"
+        " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA");
+    if (roteirizador == Roteirizador::Roadnet)
+        sql += QStringLiteral(", ORDEM_CARREGAMENTO = S.ORDEM");
+    if (roteirizador == Roteirizador::PathFindMonitoramento)
+        sql += QStringLiteral(", ROTA_MONITORAMENTO_ID = S.ROTA_ID, ROTA_MONITORAMENTO_CODIGO = S.ROTA_CODIGO,"
+                              " ROTA_MONITORAMENTO_POI = S.ROTA_POI");
+    db::Query update(m_db, sql + QStringLiteral(
+        " FROM json_to_recordset(:PEDIDOS::json) AS S(PEDIDO numeric, ROMANEIO numeric, ORDEM numeric,"
+        "   ROTA_ID text, ROTA_CODIGO text, ROTA_POI text)"
+        " WHERE P.SEQUENCIAL_PEDIDO = S.PEDIDO"));
+    update.setParam(QStringLiteral("USUARIO"), usuario);
+    update.setParam(QStringLiteral("DATA"), agora);
+    update.setParam(QStringLiteral("PEDIDOS"), linhas.param());
+    update.exec();
 }
 
 } // namespace rot::returns

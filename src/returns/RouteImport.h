@@ -1,9 +1,13 @@
 #pragma once
 
+#include "returns/ImportChecks.h"
 #include "returns/RouteReturn.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <vector>
 
 namespace rot::db {
 class Database;
@@ -14,11 +18,12 @@ class Progress;
 
 namespace rot::returns {
 
-class ImportChecks;
-
 // Writes the routes of a parsed return file in one transaction: the register
-// row, one load per route, the detail row and order update per accepted stop,
-// the PathFind toll expenses, the file's bytes and the sequence adjustment.
+// row with the file's bytes, one load per route, the detail row and order
+// update per accepted stop, the PathFind toll expenses and the sequence
+// adjustment. Set-based: the stops travel to the server in a few statements
+// (the orders locked and read at once, the loads, details and order updates
+// one statement each); the checks run here in stop order against what was read.
 // Any inconsistency rolls everything back; so does a dry run. An error leaves
 // through an exception after the rollback.
 //
@@ -47,6 +52,19 @@ public:
     Resultado apply(const RetornoRotas &retorno, double codigoEmpresa, const Arquivo &arquivo);
 
 private:
+    // An accepted stop: its load and the idRoute written with it.
+    struct Aceita {
+        const Parada *parada;
+        double romaneio;
+        QString rotaId;
+    };
+    void insertLoads(const RetornoRotas &retorno, const QList<double> &romaneios, const VeiculosLidos &veiculos,
+                     double codigoEmpresa, double idRetorno, const QString &frete, const QString &usuario);
+    void insertDetails(const std::vector<Aceita> &aceitas, const QList<double> &ids, double codigoEmpresa,
+                       double idRetorno);
+    void updateOrders(const std::vector<Aceita> &aceitas, Roteirizador roteirizador, const QString &usuario,
+                      const QDateTime &agora);
+
     db::Database &m_db;
     ImportChecks &m_checks;
     ui::Progress &m_progress;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/grid/GridColumn.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QString>
 #include <vector>

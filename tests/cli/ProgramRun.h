@@ -21,8 +21,12 @@ struct ProgramOutcome {
 inline ProgramOutcome runProgram(const QStringList &arguments, const QString &conninfo,
                                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
+    // As on a server: no display, no platform plug-in named.
+    QProcessEnvironment headless = environment;
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        headless.remove(QString::fromLatin1(name));
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(headless);
     program.start(builtFile(QStringLiteral("roteirizacao")),
                   arguments + QStringList{QStringLiteral("--conninfo"), conninfo});
     EXPECT_TRUE(program.waitForFinished(60000));

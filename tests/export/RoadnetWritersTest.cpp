@@ -83,12 +83,12 @@ TEST_F(RoadnetOrderTest, DatedNamesAreNumberedEachOnItsOwn)
                                     "Produto-14-12-2026.txt", "Produto-14-12-2026_1.txt"}));
 }
 
-// A failure after the first lines were written leaves neither file and tells
-// the caller; the message carries the server's own text.
+// A failure once both files are open leaves neither file and tells the
+// caller; the message carries the server's own text.
 TEST_F(RoadnetOrderTest, FailureHalfWayLeavesNoFileBehind)
 {
     db::Query orders(db.database(), remessaPedidoSql());
-    // Order 9 comes second; its items fail on the server.
+    // The items of order 9 fail on the server.
     db::Query items(db.database(), QStringLiteral("SELECT * FROM (%1) X WHERE 1 / (X.SEQUENCIAL_PEDIDO - 9) = 1")
                                        .arg(remessaItensPedidoSql()));
     dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral("Não foi possível gerar o arquivo de remessa para "
@@ -96,7 +96,6 @@ TEST_F(RoadnetOrderTest, FailureHalfWayLeavesNoFileBehind)
     RoadnetOrderWriter writer(context());
     EXPECT_FALSE(writer.write(orders, items));
     EXPECT_EQ(writer.errorString(), QStringLiteral("division by zero"));
-    EXPECT_EQ(progress.positions, (std::vector<int>{0, 1}));
     EXPECT_TRUE(files().isEmpty()) << files().join(u',').toStdString();
     EXPECT_TRUE(writer.filePath().isEmpty());
 }

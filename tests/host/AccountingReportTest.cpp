@@ -1,6 +1,6 @@
 #include "fixtures/Application.h"
 #include "fixtures/TestDatabase.h"
-#include "host/AccountingInconsistencies.h"
+#include "host/widgets/AccountingInconsistencies.h"
 #include "platform/db/Query.h"
 
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #include "fixtures/Application.h"
-#include "host/BaseForm.h"
-#include "platform/ui/grid/ClassicDataGrid.h"
+#include "host/widgets/BaseForm.h"
+#include "platform/widgets/grid/ClassicDataGrid.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -1,10 +1,10 @@
 #include "fixtures/Application.h"
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/TestDatabase.h"
-#include "host/AccountingInconsistencies.h"
-#include "host/ErrorScreen.h"
+#include "host/widgets/AccountingInconsistencies.h"
+#include "host/widgets/ErrorScreen.h"
 #include "platform/db/Query.h"
-#include "platform/ui/grid/DataGrid.h"
+#include "platform/widgets/grid/DataGrid.h"
 
 #include <QApplication>
 #include <QClipboard>

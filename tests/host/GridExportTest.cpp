@@ -1,4 +1,4 @@
-#include "host/GridExport.h"
+#include "host/widgets/GridExport.h"
 
 #include "fixtures/Application.h"
 #include "fixtures/QtPrinters.h"
@@ -30,7 +30,7 @@ const QString kReplace = QStringLiteral("Arquivo já existe. Deseja substituí-l
 // see them: [row, column, kind, value, format].
 QJsonArray readCells(const QString &path)
 {
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../sheet/");
+    const QString folder = QStringLiteral(ROT_TESTS_DIR "/sheet/");
     const QString script = folder + (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? "read_xls.py" : "read_xlsx.py");
     QProcess reader;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,6 +1,6 @@
 #include "monitoring/MonitoringFixture.h"
 
-#include "monitoring/IntegracaoMonitoramentoViagens.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "monitoring/TripFixture.h"
 
-#include "monitoring/IntegracaoMonitoramentoViagens.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 
 #include <QFormLayout>
 #include <QLabel>

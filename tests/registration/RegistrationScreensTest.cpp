@@ -5,9 +5,9 @@
 
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/ScriptedDialogs.h"
-#include "platform/ui/grid/DataGrid.h"
-#include "registration/ConsultaCadastro.h"
-#include "registration/PesquisaCep.h"
+#include "platform/widgets/grid/DataGrid.h"
+#include "registration/widgets/ConsultaCadastro.h"
+#include "registration/widgets/PesquisaCep.h"
 
 #include <QApplication>
 #include <QComboBox>

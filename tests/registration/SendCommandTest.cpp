@@ -5,13 +5,13 @@
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/SandboxServer.h"
 #include "fixtures/ScriptedDialogs.h"
-#include "monitoring/IntegracaoMonitoramentoViagens.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "platform/db/Query.h"
 #include "platform/ui/EventGuard.h"
-#include "registration/ConsultaClienteSefazMultiSelecao.h"
+#include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
 #include "screen/MainScreenFixture.h"
 #include "screen/OrderRows.h"
-#include "screen/ProgressPanel.h"
+#include "screen/widgets/ProgressPanel.h"
 
 #include <QApplication>
 #include <QDir>

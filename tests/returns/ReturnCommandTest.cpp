@@ -1,12 +1,12 @@
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
-#include "platform/ui/grid/DataGrid.h"
+#include "platform/widgets/grid/DataGrid.h"
 #include "returns/ImportFixture.h"
-#include "returns/ImportacaoRotas.h"
-#include "returns/RoteirizadosDetalhes.h"
+#include "returns/widgets/ImportacaoRotas.h"
+#include "returns/widgets/RoteirizadosDetalhes.h"
 #include "screen/MainScreenFixture.h"
-#include "screen/ProgressPanel.h"
+#include "screen/widgets/ProgressPanel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -106,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "101|ABC-1234|O pedido já está vinculado ao romaneio {first}."},
         InconsistencyCase{"cancelled", "update orvex_ven.pedido set situacao = 'C' where sequencial_pedido = 102",
                           "ABC-1234;10;1;2024-03-15;101;1;0;0;\nABC-1234;10;2;2024-03-15;102;1;0;0;",
-                          "102|ABC-1234|O pedido está cancelado ou reprovado."}),
+                          "102|ABC-1234|O pedido está cancelado ou reprovado."},
+        // A stop refused for its route's vehicle leaves the order free for a later route.
+        InconsistencyCase{"refusedForTheVehicleThenFree", "",
+                          "ZZZ-0000;10;1;2024-03-15;101;1;0;0;\nABC-1234;10;1;2024-03-15;101;2;0;0;",
+                          "0|ZZZ-0000|Veículo não cadastrado."},
+        InconsistencyCase{"listedInTheFilesOrder", "update orvex_ven.pedido set situacao = 'R' where sequencial_pedido = 102",
+                          "ZZZ-0000;10;1;2024-03-15;201;1;0;0;\nABC-1234;10;1;2024-03-15;102;2;0;0;\n"
+                          "ABC-1234;10;2;2024-03-15;101;2;0;0;\nABC-1234;10;3;2024-03-15;101;2;0;0;",
+                          "0|ZZZ-0000|Veículo não cadastrado.\n201|ZZZ-0000|O pedido não é da empresa selecionada.\n"
+                          "102|ABC-1234|O pedido está cancelado ou reprovado.\n"
+                          "101|ABC-1234|O pedido já está vinculado ao romaneio {first}."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ErrorCase {

@@ -3,9 +3,9 @@
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
 #include "platform/ui/EventGuard.h"
-#include "platform/ui/grid/DataGrid.h"
+#include "platform/widgets/grid/DataGrid.h"
 #include "returns/ImportFixture.h"
-#include "returns/ImportacaoVisilogRotas.h"
+#include "returns/widgets/ImportacaoVisilogRotas.h"
 #include "screen/MainScreenFixture.h"
 
 #include <QApplication>

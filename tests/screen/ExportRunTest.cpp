@@ -3,10 +3,10 @@
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
-#include "platform/ui/grid/DataGrid.h"
+#include "platform/widgets/grid/DataGrid.h"
 #include "screen/MainScreenFixture.h"
 #include "screen/OrderRows.h"
-#include "screen/ProgressPanel.h"
+#include "screen/widgets/ProgressPanel.h"
 
 #include <QApplication>
 #include <QDateEdit>

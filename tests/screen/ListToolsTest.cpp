@@ -2,7 +2,7 @@
 
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
-#include "platform/ui/grid/DataGrid.h"
+#include "platform/widgets/grid/DataGrid.h"
 
 #include <QToolButton>
 

@@ -4,7 +4,7 @@
 #include "fixtures/TestDatabase.h"
 #include "host/DataModule.h"
 #include "platform/db/Query.h"
-#include "screen/IntegracaoPedidosRoteirizacao.h"
+#include "screen/widgets/IntegracaoPedidosRoteirizacao.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -2,7 +2,7 @@
 // monitoring screen against the sandbox platform, shown modally with their log.
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/ScriptedDialogs.h"
-#include "monitoring/IntegracaoMonitoramentoViagens.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "monitoring/MonitoringFixture.h"
 #include "platform/db/Query.h"
 #include "screen/MainScreenFixture.h"

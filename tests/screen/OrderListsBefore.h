@@ -3,7 +3,6 @@
 #include "screen/OrderLists.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <stdexcept>
 
 namespace rot::test {
@@ -15,8 +14,7 @@ inline QString orderListSqlBefore(OrderList list)
     const char *name = list == OrderList::Pendentes        ? "Pendentes"
                        : list == OrderList::Inconsistentes ? "Inconsistentes"
                                                            : "Enviados";
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-               + QStringLiteral("/data/order_lists_before/%1.sql").arg(QLatin1String(name)));
+    QFile file(QStringLiteral(ROT_TESTS_DIR "/screen/data/order_lists_before/%1.sql").arg(QLatin1String(name)));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing " + file.fileName().toStdString());
     return QString::fromUtf8(file.readAll());

@@ -1,8 +1,8 @@
 #include "screen/MainScreenFixture.h"
 
 #include "platform/db/Query.h"
-#include "platform/ui/grid/DataGrid.h"
-#include "screen/ProgressPanel.h"
+#include "platform/widgets/grid/DataGrid.h"
+#include "screen/widgets/ProgressPanel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
-#include "platform/ui/grid/DataGrid.h"
-#include "platform/ui/grid/GridModel.h"
-#include "screen/ProgressPanel.h"
+#include "platform/widgets/grid/DataGrid.h"
+#include "platform/widgets/grid/GridModel.h"
+#include "screen/widgets/ProgressPanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>

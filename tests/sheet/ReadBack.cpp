@@ -1,13 +1,12 @@
 #include "sheet/ReadBack.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <stdexcept>
 
 QByteArray runReader(const QString &script, const QString &path)
 {
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    const QString folder = QStringLiteral(ROT_TESTS_DIR "/sheet");
 
     // Debian's interpreter, where python3-xlrd and python3-openpyxl live.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

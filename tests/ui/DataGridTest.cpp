@@ -4,8 +4,8 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/base/Error.h"
-#include "platform/ui/grid/DisplayFormat.h"
-#include "platform/ui/grid/GridModel.h"
+#include "platform/widgets/grid/DisplayFormat.h"
+#include "platform/widgets/grid/GridModel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "fixtures/Application.h"
 #include "fixtures/ModalWatcher.h"
-#include "platform/ui/DialogService.h"
+#include "platform/widgets/WidgetDialogService.h"
 #include "platform/ui/LanguageDispatcher.h"
 
 #include <QAbstractButton>

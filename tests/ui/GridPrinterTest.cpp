@@ -2,7 +2,7 @@
 
 #include "fixtures/Application.h"
 #include "fixtures/QtPrinters.h"
-#include "platform/ui/grid/GridPrinter.h"
+#include "platform/widgets/grid/GridPrinter.h"
 
 #include <QCoreApplication>
 #include <QPointer>

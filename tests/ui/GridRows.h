@@ -4,7 +4,7 @@
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
-#include "platform/ui/grid/DataGrid.h"
+#include "platform/widgets/grid/DataGrid.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,8 +3,6 @@
 #include <QString>
 #include <memory>
 
-class QWidget;
-
 namespace rot::ui {
 
 enum class MessageKind { Information, Warning, Error };
@@ -31,21 +29,12 @@ public:
     virtual QString saveFileName(const FileDialogRequest &request) = 0; // empty when cancelled
     virtual QString openFileName(const FileDialogRequest &request) = 0;
 
+    // The installed service: the plug-in installs the widget one, the command line its
+    // console, tests a script. Using it before any is installed is a programming error.
     static DialogService &current();
+    static bool isInstalled();
     // Installs a replacement; returns the previous one so it can be put back.
     static std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
-};
-
-// Standard Qt message boxes and file dialogs.
-class WidgetDialogService : public DialogService {
-public:
-    void message(MessageKind kind, const QString &text, const QString &title = {}) override;
-    bool confirm(const QString &text, const QString &title = {}, QuestionIcon icon = QuestionIcon::Question) override;
-    QString saveFileName(const FileDialogRequest &request) override;
-    QString openFileName(const FileDialogRequest &request) override;
-
-    // "A (*.a)|*.A|B (*.b)|*.B" as Qt writes filters.
-    static QString qtFilter(const QString &filter);
 };
 
 } // namespace rot::ui

@@ -1,0 +1,82 @@
+// The plug-in's only exported functions. Failures propagate to the host as
+// they are; errors inside screens never get here (the event guard takes them).
+#include "host/DataModule.h"
+#include "host/DatabaseRoutines.h"
+#include "host/widgets/Library.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
+#include "platform/db/Query.h"
+#include "platform/base/Error.h"
+#include "screen/widgets/IntegracaoPedidosRoteirizacao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+#define ROT_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+QString hostFolder()
+{
+    // The host's executable, whether or not its application object exists yet.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+// The load a host names in its session row *ROT*ROMANEIO (taken once): the
+// screen then opens as the monitoring screen in trip mode on that load of the
+// current company. The ERP's load screens open trip mode so; the main screen never does.
+double takeTripLoad(rot::db::Database &db)
+{
+    rot::db::Query query(db, QStringLiteral("select c_value from orvex.orvex_session where name = '*ROT*ROMANEIO'"));
+    query.open();
+    if (query.recordCount() == 0)
+        return 0;
+    const double load = query.value(0, 0).toText().toDouble();
+    query.setSql(QStringLiteral("delete from orvex.orvex_session where name = '*ROT*ROMANEIO'"));
+    query.exec();
+    return load;
+}
+
+// Lives from the library's load to its unload.
+struct LoadedLibrary {
+    std::optional<rot::Library> library;
+    LoadedLibrary()
+    {
+        library.emplace([](rot::Library &bound) -> QDialog * {
+            rot::db::Database &db = bound.dataModule().Database1();
+            if (const double load = takeTripLoad(db); load > 0) {
+                auto *trip = new rot::TF_IntegracaoMonitoramentoViagens(db, rot::EmpresaAtual(db), bound.applicationWindow());
+                trip->openTrip(load);
+                return trip;
+            }
+            return new rot::TF_IntegracaoPedidosRoteirizacao(bound.dataModule(), bound.applicationWindow());
+        }, hostFolder());
+    }
+};
+
+LoadedLibrary g_loaded;
+
+rot::Library &library()
+{
+    if (!rot::Library::instance())
+        throw rot::Error(QStringLiteral("The library is not loaded"));
+    return *rot::Library::instance();
+}
+
+} // namespace
+
+ROT_EXPORT void DBSync(void *, PGconn *handle, void *)
+{
+    library().DBSync(handle);
+}
+
+ROT_EXPORT void Ex_F_IntegracaoPedidosRoteirizacao(void *, unsigned char modal)
+{
+    library().Ex_F_IntegracaoPedidosRoteirizacao(modal != 0);
+}
+
+ROT_EXPORT void LibExit()
+{
+    library().LibExit();
+}

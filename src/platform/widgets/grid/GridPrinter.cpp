@@ -1,0 +1,162 @@
+#include "platform/widgets/grid/GridPrinter.h"
+
+#include "platform/db/Value.h"
+#include "platform/ui/EventGuard.h"
+#include "platform/widgets/grid/DataGrid.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <cmath>
+#include <vector>
+
+namespace rot::ui {
+
+namespace {
+constexpr double kMarginMm = 12.7;
+constexpr double kBandMm = 6.35; // header and footer, from the page's edge
+constexpr double kFontPoints = 8;
+const QColor kHeaderShade(192, 192, 192);
+const QColor kRowShade(235, 235, 235);
+const QColor kLine(128, 128, 128);
+} // namespace
+
+struct GridPrinter::Layout {
+    QRectF page;    // the whole sheet, in device pixels
+    QRectF content; // inside the margins
+    double mm = 0;  // device pixels per millimetre
+    double rowHeight = 0;
+    double padding = 0;
+    std::vector<int> columns;
+    std::vector<double> widths;
+    int rowsPerPage = 1;
+};
+
+GridPrinter::GridPrinter(const DataGrid &grid, const QString &title)
+    : m_grid(grid), m_title(title)
+{
+}
+
+void GridPrinter::setUp(QPrinter &printer)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    // The bands lie inside the margins, so painting starts at the sheet's corner;
+    // set after the layout, which would reset it.
+    printer.setFullPage(true);
+}
+
+void GridPrinter::print(QPrinter &printer) const
+{
+    QPainter painter(&printer);
+    QFont font = m_grid.view().font();
+    font.setPointSizeF(kFontPoints);
+    painter.setFont(font);
+
+    Layout layout;
+    layout.mm = printer.resolution() / 25.4;
+    layout.page = printer.pageLayout().fullRectPixels(printer.resolution());
+    layout.content = layout.page.adjusted(kMarginMm * layout.mm, kMarginMm * layout.mm, -kMarginMm * layout.mm,
+                                          -kMarginMm * layout.mm);
+    layout.rowHeight = painter.fontMetrics().height() * 1.4;
+    layout.padding = painter.fontMetrics().averageCharWidth() * 0.5;
+    layout.columns = m_grid.visibleColumns();
+    double total = 0;
+    for (int column : layout.columns)
+        total += std::max(m_grid.view().columnWidth(column), 1);
+    for (int column : layout.columns)
+        layout.widths.push_back(layout.content.width() * std::max(m_grid.view().columnWidth(column), 1) / total);
+    layout.rowsPerPage = std::max(1, int((layout.content.height() - layout.rowHeight) / layout.rowHeight));
+
+    const int rows = m_grid.visibleRowCount();
+    const int pages = std::max(1, (rows + layout.rowsPerPage - 1) / layout.rowsPerPage);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            printer.newPage();
+        drawBands(painter, layout, page, pages);
+        drawHeaderRow(painter, layout, layout.content.top());
+        const int first = page * layout.rowsPerPage;
+        const int last = std::min(rows, first + layout.rowsPerPage);
+        for (int row = first; row < last; ++row)
+            drawRow(painter, layout, row, layout.content.top() + (row - first + 1) * layout.rowHeight);
+    }
+}
+
+void GridPrinter::drawBands(QPainter &painter, const Layout &layout, int page, int pages) const
+{
+    const double band = (kMarginMm - kBandMm) * layout.mm;
+    const QRectF header(layout.content.left(), layout.page.top() + kBandMm * layout.mm, layout.content.width(), band);
+    const QRectF footer(layout.content.left(), layout.page.bottom() - kMarginMm * layout.mm, layout.content.width(), band);
+    painter.setPen(Qt::black);
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, m_title);
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(page + 1).arg(pages));
+}
+
+void GridPrinter::drawHeaderRow(QPainter &painter, const Layout &layout, double top) const
+{
+    double left = layout.content.left();
+    for (size_t i = 0; i < layout.columns.size(); ++i) {
+        const QRectF cell(left, top, layout.widths[i], layout.rowHeight);
+        painter.fillRect(cell, kHeaderShade);
+        painter.setPen(kLine);
+        painter.drawRect(cell);
+        painter.setPen(Qt::black);
+        const QRectF inner = cell.adjusted(layout.padding, 0, -layout.padding, 0);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(m_grid.column(layout.columns[i]).caption, Qt::ElideRight,
+                                                          int(inner.width())));
+        left += layout.widths[i];
+    }
+}
+
+void GridPrinter::drawRow(QPainter &painter, const Layout &layout, int row, double top) const
+{
+    double left = layout.content.left();
+    for (size_t i = 0; i < layout.columns.size(); ++i) {
+        const int column = layout.columns[i];
+        const QRectF cell(left, top, layout.widths[i], layout.rowHeight);
+        if (m_shadeAlternateRows && row % 2 == 1)
+            painter.fillRect(cell, kRowShade);
+        painter.setPen(kLine);
+        painter.drawRect(cell);
+        painter.setPen(Qt::black);
+        if (m_grid.column(column).tick) {
+            const double side = layout.rowHeight * 0.5;
+            const QRectF box(cell.center().x() - side / 2, cell.center().y() - side / 2, side, side);
+            painter.drawRect(box);
+            if (m_grid.cellValue(row, column).toDouble() == 1) {
+                painter.drawLine(box.topLeft(), box.bottomRight());
+                painter.drawLine(box.topRight(), box.bottomLeft());
+            }
+        } else {
+            const bool number = m_grid.cellValue(row, column).kind() == db::Value::Kind::Number;
+            const QRectF inner = cell.adjusted(layout.padding, 0, -layout.padding, 0);
+            painter.drawText(inner, (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                             painter.fontMetrics().elidedText(m_grid.cellText(row, column), Qt::ElideRight,
+                                                              int(inner.width())));
+        }
+        left += layout.widths[i];
+    }
+}
+
+QPrintPreviewDialog *GridPrinter::showPreview(DataGrid &grid, const QString &title)
+{
+    auto *dialog = new QPrintPreviewDialog(grid.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    setUp(*dialog->printer());
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [target = QPointer<DataGrid>(&grid), title](QPrinter *printer) {
+                         guarded(target, [&] {
+                             if (target)
+                                 GridPrinter(*target, title).print(*printer);
+                         });
+                     });
+    dialog->showMaximized();
+    return dialog;
+}
+
+} // namespace rot::ui
