@@ -54,9 +54,8 @@ bench::RatioBook g_book({
 
 class SilentDialogs : public ui::DialogService {
 public:
-    void message(ui::MessageKind, const QString &) override {}
-    bool confirm(const QString &) { return true; }
-    bool confirm(const QString &, const QString &) { return true; }
+    void message(ui::MessageKind, const QString &, const QString &) override {}
+    bool confirm(const QString &, const QString &, ui::QuestionIcon) override { return true; }
     QString saveFileName(const ui::FileDialogRequest &) override { return {}; }
     QString openFileName(const ui::FileDialogRequest &) override { return {}; }
 };

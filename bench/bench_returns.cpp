@@ -37,8 +37,8 @@ using namespace rot;
 
 class Quiet : public ui::DialogService, public ui::Progress {
 public:
-    void message(ui::MessageKind, const QString &text) override { last = text; }
-    bool confirm(const QString &, const QString &) override { return true; }
+    void message(ui::MessageKind, const QString &text, const QString &) override { last = text; }
+    bool confirm(const QString &, const QString &, ui::QuestionIcon) override { return true; }
     QString saveFileName(const ui::FileDialogRequest &) override { return {}; }
     QString openFileName(const ui::FileDialogRequest &) override { return {}; }
     void showProgress(int, const QString &) override {}

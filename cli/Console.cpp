@@ -19,14 +19,14 @@ void printLine(FILE *stream, const QString &text)
 }
 } // namespace
 
-void ConsoleDialogs::message(ui::MessageKind kind, const QString &text)
+void ConsoleDialogs::message(ui::MessageKind kind, const QString &text, const QString &)
 {
     if (kind == ui::MessageKind::Error)
         ++m_errors;
     printLine(stderr, text);
 }
 
-bool ConsoleDialogs::confirm(const QString &text, const QString &)
+bool ConsoleDialogs::confirm(const QString &text, const QString &, ui::QuestionIcon)
 {
     printLine(stderr, text);
     return true;

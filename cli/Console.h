@@ -11,8 +11,8 @@ namespace rot::cli {
 // as a scheduled run has nobody to ask. File choices cannot be made here.
 class ConsoleDialogs : public ui::DialogService {
 public:
-    void message(ui::MessageKind kind, const QString &text) override;
-    bool confirm(const QString &text, const QString &title = {}) override;
+    void message(ui::MessageKind kind, const QString &text, const QString &title = {}) override;
+    bool confirm(const QString &text, const QString &title = {}, ui::QuestionIcon icon = ui::QuestionIcon::Question) override;
     QString saveFileName(const ui::FileDialogRequest &request) override;
     QString openFileName(const ui::FileDialogRequest &request) override;
 

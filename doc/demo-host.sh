@@ -28,7 +28,9 @@ start_sandbox() {
 start_host() {
   local company=$1
   shift
-  "$BUILD/roteirizacao-host" --conninfo "$("$ERPCTL" demo conninfo)" --company "$company" "$@" &
+  # Brazilian regional settings, as ./run demo sets them.
+  env -u LC_ALL LC_NUMERIC=pt_BR.UTF-8 \
+    "$BUILD/roteirizacao-host" --conninfo "$("$ERPCTL" demo conninfo)" --company "$company" "$@" &
   host=$!
 }
 

@@ -14,7 +14,7 @@ const QChar kBlank = QLatin1Char(' ');
 const QString kEnviado = QStringLiteral("E");
 
 // A row's values as the run reads them through the grid. A column the list
-// does not carry (NUMERO in "Enviados") reads as null.
+// does not carry reads as null.
 class Row {
 public:
     Row(const db::DataSet &rows, int row) : m_rows(rows), m_row(row) {}

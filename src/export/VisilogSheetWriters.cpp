@@ -48,7 +48,9 @@ bool writeSheet(const ExportContext &context, const QString &prefix, const QStri
         QCoreApplication::translate("VisilogSheetWriters", "Gerando Arquivo %1...").arg(QFileInfo(path).fileName()));
     if (QFileInfo::exists(path)
         && !context.dialogs.confirm(QCoreApplication::translate(
-            "VisilogSheetWriters", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
+                                        "VisilogSheetWriters",
+                                        "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"),
+                                    QString(), ui::QuestionIcon::Warning))
         return true;
     try {
         const std::unique_ptr<SheetWriter> sheet = createXlsWriter(path, context.files);

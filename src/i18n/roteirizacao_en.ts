@@ -857,10 +857,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>WARNING! There is no visible inconsistent data to print</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation>Could not write the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Detalhes</source>
         <translation>Details</translation>
     </message>
@@ -903,6 +899,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Processo desfazer rota concluído.</source>
         <translation>Route undo completed.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1</source>
+        <translation>File saved to %1</translation>
     </message>
 </context>
 <context>
@@ -1073,18 +1073,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Warning, trip sent!</translation>
     </message>
     <message>
-        <source>Atenção, pedido </source>
-        <translation>Warning, order </translation>
-    </message>
-    <message>
-        <source> não possui id de monitoramento informado </source>
-        <translation> has no monitoring id set </translation>
-    </message>
-    <message>
-        <source> não possui poi de monitoramento informado </source>
-        <translation> has no monitoring POI set </translation>
-    </message>
-    <message>
         <source>Atenção, recurso login não parametrizado no Console de Integração</source>
         <translation>Warning, login resource not configured in the Integration Console</translation>
     </message>
@@ -1097,12 +1085,20 @@ Do you want to overwrite the existing file?</translation>
         <translation>Token not received.</translation>
     </message>
     <message>
-        <source>Erro ao executar </source>
-        <translation>Error executing </translation>
-    </message>
-    <message>
         <source>A resposta da plataforma não é um objeto JSON.</source>
         <translation>The platform response is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
+        <translation>Warning, order %1 has no monitoring id set </translation>
+    </message>
+    <message>
+        <source>Atenção, pedido  não possui poi de monitoramento informado </source>
+        <translation>Warning, order  has no monitoring POI set </translation>
+    </message>
+    <message>
+        <source>Erro ao executar %1</source>
+        <translation>Error executing %1</translation>
     </message>
 </context>
 <context>
@@ -1116,20 +1112,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Order Loading</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - </source>
-        <translation>Attention! Order Loading Confirmation failed - </translation>
-    </message>
-    <message>
         <source>Carregamento de Pedidos confirmado</source>
         <translation>Order Loading confirmed</translation>
     </message>
     <message>
         <source>Enviando Liberação de Viagem</source>
         <translation>Sending Trip Release</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Liberação da Viagem - </source>
-        <translation>Attention! Trip Release failed - </translation>
     </message>
     <message>
         <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
@@ -1152,12 +1140,20 @@ Do you want to overwrite the existing file?</translation>
         <translation>Cancelling Trip Release</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - </source>
-        <translation>Attention! Trip Release cancellation failed - </translation>
-    </message>
-    <message>
         <source>Liberação de Viagem Cancelada</source>
         <translation>Trip Release cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>Attention! Order Loading Confirmation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>Attention! Trip Release failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>Attention! Trip Release cancellation failed - %1</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1171,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Customer Type...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
-        <translation>Warning! Failed to send the Reference Group - </translation>
-    </message>
-    <message>
         <source>Tipo de Cliente enviado com sucesso...</source>
         <translation>Customer Type sent successfully...</translation>
     </message>
@@ -1187,52 +1179,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Reference Point...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
-        <translation>Warning! Failed to send the Reference Point - </translation>
-    </message>
-    <message>
         <source>Ponto de Referência enviado com sucesso...</source>
         <translation>Reference Point sent successfully...</translation>
     </message>
     <message>
-        <source>Enviando Produto: </source>
-        <translation>Sending Product: </translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Produto - </source>
-        <translation>Warning! Failed to send the Product - </translation>
-    </message>
-    <message>
-        <source>Produto: </source>
-        <translation>Product: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso!</source>
-        <translation> sent successfully!</translation>
-    </message>
-    <message>
         <source>Enviando Pedido</source>
         <translation>Sending Order</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Pedido - </source>
-        <translation>Warning! Failed to send the Order - </translation>
-    </message>
-    <message>
-        <source>Enviando Item: </source>
-        <translation>Sending Item: </translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
-        <translation>Warning! Failed to send the Order Items - </translation>
-    </message>
-    <message>
-        <source>Itens do Pedido: </source>
-        <translation>Order Items: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso...</source>
-        <translation> sent successfully...</translation>
     </message>
     <message>
         <source>Transportadora não localizada</source>
@@ -1243,20 +1195,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Vehicle Type...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
-        <translation>Warning! Failed to send the Vehicle Type - </translation>
-    </message>
-    <message>
         <source>Tipo Veículo enviado com sucesso...</source>
         <translation>Vehicle Type sent successfully...</translation>
     </message>
     <message>
         <source>Localizando Transportadora...</source>
         <translation>Looking up Carrier...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Consulta da Transportadora - </source>
-        <translation>Warning! Carrier lookup failed - </translation>
     </message>
     <message>
         <source>Atualização Transportadora enviado com sucesso...</source>
@@ -1267,12 +1211,56 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Vehicle</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>Warning! Failed to send the Vehicle - </translation>
-    </message>
-    <message>
         <source>Veículo enviado com sucesso...</source>
         <translation>Vehicle sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Reference Group - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Reference Point - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: %1</source>
+        <translation>Sending Product: %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Product - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Produto: %1 enviado com sucesso!</source>
+        <translation>Product: %1 sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>Warning! Failed to send the Order - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Item: %1</source>
+        <translation>Sending Item: %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Order Items - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: %1 enviado com sucesso...</source>
+        <translation>Order Items: %1 sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Vehicle Type - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>Warning! Carrier lookup failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>Warning! Failed to send the Vehicle - %1, check the integration console</translation>
     </message>
 </context>
 <context>
@@ -1302,18 +1290,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Starting Routing</translation>
     </message>
     <message>
-        <source>Roteirização id: </source>
-        <translation>Routing id: </translation>
-    </message>
-    <message>
-        <source> concluída...</source>
-        <translation> completed...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Atualização de Rotas - </source>
-        <translation>Warning! Route update failed - </translation>
-    </message>
-    <message>
         <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
         <translation>Warning! Vehicle not registered, check the integration console</translation>
     </message>
@@ -1334,8 +1310,16 @@ Do you want to overwrite the existing file?</translation>
         <translation>Order cancelled</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
-        <translation>Warning! Route items update failed - </translation>
+        <source>Roteirização id: %1 concluída...</source>
+        <translation>Routing id: %1 completed...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração</source>
+        <translation>Warning! Route update failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>Warning! Route items update failed - %1, check the integration console</translation>
     </message>
 </context>
 <context>
@@ -1343,10 +1327,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Viagem já está integrado com Ravex</source>
         <translation>Trip already integrated with Ravex</translation>
-    </message>
-    <message>
-        <source>Localizando Entrega: </source>
-        <translation>Locating Delivery: </translation>
     </message>
     <message>
         <source>Enviando Entrega</source>
@@ -1357,24 +1337,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Delivery already integrated with Ravex</translation>
     </message>
     <message>
-        <source>Entrega do pedido: </source>
-        <translation>Delivery of order: </translation>
-    </message>
-    <message>
-        <source> já está integrado com Ravex</source>
-        <translation> already integrated with Ravex</translation>
-    </message>
-    <message>
         <source>Enviando Notas Fiscais</source>
         <translation>Sending Invoices</translation>
-    </message>
-    <message>
-        <source>Nota Fiscal Documento: </source>
-        <translation>Invoice Document: </translation>
-    </message>
-    <message>
-        <source> Série: </source>
-        <translation> Series: </translation>
     </message>
     <message>
         <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
@@ -1385,16 +1349,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Invoices completed</translation>
     </message>
     <message>
-        <source>Item Nota Fiscal: </source>
-        <translation>Invoice Item: </translation>
-    </message>
-    <message>
         <source>Localizando Viagem Faturada</source>
         <translation>Locating Billed Trip</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
-        <translation>Attention! Locating Billed Trip failed - </translation>
     </message>
     <message>
         <source>Viagem Faturada não encontrada</source>
@@ -1409,10 +1365,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Sending Billed Trip</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
-        <translation>Attention! Sending Billed Trip failed - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada enviada com sucesso</source>
         <translation>Billed Trip sent successfully</translation>
     </message>
@@ -1423,10 +1375,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Entrega encontrada</source>
         <translation>Delivery found</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Entrega - </source>
-        <translation>Attention! Sending Delivery failed - </translation>
     </message>
     <message>
         <source>Entrega enviada com sucesso</source>
@@ -1449,24 +1397,60 @@ Do you want to overwrite the existing file?</translation>
         <translation>Cancelling Billed Trip</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
-        <translation>Attention! Billed Trip cancellation failed - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Billed Trip cancelled successfully</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Localiza Entrega - </source>
-        <translation>Attention! Locating Delivery failed - </translation>
+        <source>Localizando Entrega: %1</source>
+        <translation>Locating Delivery: %1</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
-        <translation>Attention! Sending Invoice failed - </translation>
+        <source>Entrega do pedido: %1 já está integrado com Ravex</source>
+        <translation>Delivery of order %1 is already integrated with Ravex</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
-        <translation>Attention! Sending Invoice Items failed - </translation>
+        <source>Entrega do pedido: %1</source>
+        <translation>Delivery of order: %1</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex</source>
+        <translation>Invoice document %1 series %2 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1</source>
+        <translation>Invoice Item: %1</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
+        <translation>Invoice item %1 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>Attention! Locating Billed Trip failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Sending Billed Trip failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - %1, verique no console de integração</source>
+        <translation>Attention! Locating Delivery failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>Attention! Sending Delivery failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - %1, verique no console de integração</source>
+        <translation>Attention! Sending Invoice failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração</source>
+        <translation>Attention! Sending Invoice Items failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Billed Trip cancellation failed - %1, check the integration console</translation>
     </message>
 </context>
 <context>
@@ -1474,10 +1458,6 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Romaneio %1 sem pedidos ou sem veículo na empresa %2.</source>
         <translation>Load %1 has no orders or no vehicle in company %2.</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Veículo - </source>
-        <translation>Attention! Vehicle look-up failed - </translation>
     </message>
     <message>
         <source>Buscando veículo</source>
@@ -1492,16 +1472,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Vehicle found, starting the vehicle&apos;s update</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>Warning! Failed to send the Vehicle - </translation>
-    </message>
-    <message>
         <source>Veículo enviado com sucesso!</source>
         <translation>Vehicle sent successfully!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Motorista - </source>
-        <translation>Attention! Driver look-up failed - </translation>
     </message>
     <message>
         <source>Buscando motorista</source>
@@ -1512,16 +1484,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Driver not found, starting the driver&apos;s inclusion</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Motorista - </source>
-        <translation>Attention! Sending the Driver failed - </translation>
-    </message>
-    <message>
         <source>Motorista enviado com sucesso!</source>
         <translation>Driver sent successfully!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca do Ajudante - </source>
-        <translation>Attention! Assistant look-up failed - </translation>
     </message>
     <message>
         <source>Buscando Ajudante</source>
@@ -1536,16 +1500,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Assistant found, starting the assistant&apos;s update</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização do Ajudante - </source>
-        <translation>Attention! Assistant update failed - </translation>
-    </message>
-    <message>
         <source>Atualizando judante</source>
         <translation>Updating assistant</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Viagem - </source>
-        <translation>Attention! Sending the Trip failed - </translation>
     </message>
     <message>
         <source>Enviando Viagem</source>
@@ -1556,10 +1512,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Trip sent successfully!</translation>
     </message>
     <message>
-        <source>Atenção! Falha na efetivação da viagem - </source>
-        <translation>Attention! Making the trip effective failed - </translation>
-    </message>
-    <message>
         <source>Efetivando Viagem...</source>
         <translation>Making Trip effective...</translation>
     </message>
@@ -1567,13 +1519,41 @@ Do you want to overwrite the existing file?</translation>
         <source>Viagem Efetivada com sucasso!</source>
         <translation>Trip made effective successfully!</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>Attention! Vehicle look-up failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1</source>
+        <translation>Warning! Failed to send the Vehicle - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>Attention! Driver look-up failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>Attention! Sending the Driver failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>Attention! Assistant look-up failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - %1</source>
+        <translation>Attention! Assistant update failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1, verique no console de integração</source>
+        <translation>Attention! Sending the Trip failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1, verique no console de integração</source>
+        <translation>Attention! Making the trip effective failed - %1, check the integration console</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TripOperations</name>
-    <message>
-        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
-        <translation>Attention! Routing cancellation failed - </translation>
-    </message>
     <message>
         <source>Cancelando Rota...</source>
         <translation>Cancelling Route...</translation>
@@ -1585,6 +1565,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Roteirização Cancelada com sucesso...</source>
         <translation>Routing cancelled successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
+        <translation>Attention! Routing cancellation failed - %1, check the integration console</translation>
     </message>
 </context>
 <context>

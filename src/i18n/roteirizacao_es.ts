@@ -857,10 +857,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡ATENCIÓN! No hay datos inconsistentes visibles para imprimir</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation>No se pudo grabar el archivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Detalhes</source>
         <translation>Detalles</translation>
     </message>
@@ -903,6 +899,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Processo desfazer rota concluído.</source>
         <translation>Proceso de deshacer ruta finalizado.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1</source>
+        <translation>Archivo guardado en %1</translation>
     </message>
 </context>
 <context>
@@ -1073,18 +1073,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡Atención, viaje enviado!</translation>
     </message>
     <message>
-        <source>Atenção, pedido </source>
-        <translation>Atención, pedido </translation>
-    </message>
-    <message>
-        <source> não possui id de monitoramento informado </source>
-        <translation> no tiene id de monitoreo informado </translation>
-    </message>
-    <message>
-        <source> não possui poi de monitoramento informado </source>
-        <translation> no tiene poi de monitoreo informado </translation>
-    </message>
-    <message>
         <source>Atenção, recurso login não parametrizado no Console de Integração</source>
         <translation>Atención, recurso login no parametrizado en la Consola de Integración</translation>
     </message>
@@ -1097,12 +1085,20 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Token no recibido.</translation>
     </message>
     <message>
-        <source>Erro ao executar </source>
-        <translation>Error al ejecutar </translation>
-    </message>
-    <message>
         <source>A resposta da plataforma não é um objeto JSON.</source>
         <translation>La respuesta de la plataforma no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
+        <translation>Atención, pedido %1 no tiene id de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Atenção, pedido  não possui poi de monitoramento informado </source>
+        <translation>Atención, pedido  no tiene poi de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Erro ao executar %1</source>
+        <translation>Error al ejecutar %1</translation>
     </message>
 </context>
 <context>
@@ -1116,20 +1112,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Carga de los Pedidos</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - </source>
-        <translation>¡Atención! Falla en la Confirmación de la Carga de Pedidos - </translation>
-    </message>
-    <message>
         <source>Carregamento de Pedidos confirmado</source>
         <translation>Carga de Pedidos confirmada</translation>
     </message>
     <message>
         <source>Enviando Liberação de Viagem</source>
         <translation>Enviando Liberación de Viaje</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Liberação da Viagem - </source>
-        <translation>¡Atención! Falla en la Liberación del Viaje - </translation>
     </message>
     <message>
         <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
@@ -1152,12 +1140,20 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Cancelando Liberación de Viaje</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - </source>
-        <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - </translation>
-    </message>
-    <message>
         <source>Liberação de Viagem Cancelada</source>
         <translation>Liberación de Viaje Cancelada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la Confirmación de la Carga de Pedidos - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la Liberación del Viaje - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - %1</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1171,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Tipo de Cliente...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Grupo de Referência - </source>
-        <translation>¡Atención! Falla en el envío del Grupo de Referencia - </translation>
-    </message>
-    <message>
         <source>Tipo de Cliente enviado com sucesso...</source>
         <translation>Tipo de Cliente enviado con éxito...</translation>
     </message>
@@ -1187,52 +1179,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Punto de Referencia...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Ponto de Referência - </source>
-        <translation>¡Atención! Falla en el envío del Punto de Referencia - </translation>
-    </message>
-    <message>
         <source>Ponto de Referência enviado com sucesso...</source>
         <translation>Punto de Referencia enviado con éxito...</translation>
     </message>
     <message>
-        <source>Enviando Produto: </source>
-        <translation>Enviando Producto: </translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Produto - </source>
-        <translation>¡Atención! Falla en el envío del Producto - </translation>
-    </message>
-    <message>
-        <source>Produto: </source>
-        <translation>Producto: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso!</source>
-        <translation> enviado con éxito!</translation>
-    </message>
-    <message>
         <source>Enviando Pedido</source>
         <translation>Enviando Pedido</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio do Pedido - </source>
-        <translation>¡Atención! Falla en el envío del Pedido - </translation>
-    </message>
-    <message>
-        <source>Enviando Item: </source>
-        <translation>Enviando Ítem: </translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Itens do Pedido - </source>
-        <translation>¡Atención! Falla en el envío de Ítems del Pedido - </translation>
-    </message>
-    <message>
-        <source>Itens do Pedido: </source>
-        <translation>Ítems del Pedido: </translation>
-    </message>
-    <message>
-        <source> enviado com sucesso...</source>
-        <translation> enviado con éxito...</translation>
     </message>
     <message>
         <source>Transportadora não localizada</source>
@@ -1243,20 +1195,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Tipo de Vehículo...</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Tipo Veículo - </source>
-        <translation>¡Atención! Falla en el envío del Tipo de Vehículo - </translation>
-    </message>
-    <message>
         <source>Tipo Veículo enviado com sucesso...</source>
         <translation>Tipo de Vehículo enviado con éxito...</translation>
     </message>
     <message>
         <source>Localizando Transportadora...</source>
         <translation>Buscando Transportista...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Consulta da Transportadora - </source>
-        <translation>¡Atención! Falla en la consulta del Transportista - </translation>
     </message>
     <message>
         <source>Atualização Transportadora enviado com sucesso...</source>
@@ -1267,12 +1211,56 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Vehículo</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>¡Atención! Falla en el envío del Vehículo - </translation>
-    </message>
-    <message>
         <source>Veículo enviado com sucesso...</source>
         <translation>Vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Grupo de Referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Punto de Referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: %1</source>
+        <translation>Enviando Producto: %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Producto - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Produto: %1 enviado com sucesso!</source>
+        <translation>Producto: %1 enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Item: %1</source>
+        <translation>Enviando Ítem: %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío de Ítems del Pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: %1 enviado com sucesso...</source>
+        <translation>Ítems del Pedido: %1 enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Tipo de Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la consulta del Transportista - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del Vehículo - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>
@@ -1302,18 +1290,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Iniciando Ruteo</translation>
     </message>
     <message>
-        <source>Roteirização id: </source>
-        <translation>Ruteo id: </translation>
-    </message>
-    <message>
-        <source> concluída...</source>
-        <translation> finalizado...</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Atualização de Rotas - </source>
-        <translation>¡Atención! Falla en la actualización de Rutas - </translation>
-    </message>
-    <message>
         <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
         <translation>¡Atención! Vehículo no registrado, verifique en la consola de integración</translation>
     </message>
@@ -1334,8 +1310,16 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Pedido cancelado</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização de Ítens Rotas - </source>
-        <translation>¡Atención! Falla en la actualización de Ítems de Rutas - </translation>
+        <source>Roteirização id: %1 concluída...</source>
+        <translation>Ruteo id: %1 finalizado...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la actualización de Rutas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la actualización de Ítems de Rutas - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>
@@ -1343,10 +1327,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Viagem já está integrado com Ravex</source>
         <translation>Viaje ya está integrado con Ravex</translation>
-    </message>
-    <message>
-        <source>Localizando Entrega: </source>
-        <translation>Localizando Entrega: </translation>
     </message>
     <message>
         <source>Enviando Entrega</source>
@@ -1357,24 +1337,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Entrega ya está integrada con Ravex</translation>
     </message>
     <message>
-        <source>Entrega do pedido: </source>
-        <translation>Entrega del pedido: </translation>
-    </message>
-    <message>
-        <source> já está integrado com Ravex</source>
-        <translation> ya está integrado con Ravex</translation>
-    </message>
-    <message>
         <source>Enviando Notas Fiscais</source>
         <translation>Enviando Facturas</translation>
-    </message>
-    <message>
-        <source>Nota Fiscal Documento: </source>
-        <translation>Factura Documento: </translation>
-    </message>
-    <message>
-        <source> Série: </source>
-        <translation> Serie: </translation>
     </message>
     <message>
         <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
@@ -1385,16 +1349,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Facturas Concluidas</translation>
     </message>
     <message>
-        <source>Item Nota Fiscal: </source>
-        <translation>Ítem Factura: </translation>
-    </message>
-    <message>
         <source>Localizando Viagem Faturada</source>
         <translation>Localizando Viaje Facturado</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Localiza Viagem Faturada - </source>
-        <translation>¡Atención! Falla al Localizar Viaje Facturado - </translation>
     </message>
     <message>
         <source>Viagem Faturada não encontrada</source>
@@ -1409,10 +1365,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Enviando Viaje Facturado</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Viagem Faturada - </source>
-        <translation>¡Atención! Falla en el Envío de Viaje Facturado - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada enviada com sucesso</source>
         <translation>Viaje Facturado enviado con éxito</translation>
     </message>
@@ -1423,10 +1375,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Entrega encontrada</source>
         <translation>Entrega encontrada</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Entrega - </source>
-        <translation>¡Atención! Falla en el Envío de Entrega - </translation>
     </message>
     <message>
         <source>Entrega enviada com sucesso</source>
@@ -1449,24 +1397,60 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Cancelando Viaje Facturado</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Cancelamento da Viagem Faturada - </source>
-        <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - </translation>
-    </message>
-    <message>
         <source>Viagem Faturada cancelada com sucesso</source>
         <translation>Viaje Facturado cancelado con éxito</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Localiza Entrega - </source>
-        <translation>¡Atención! Falla al Localizar Entrega - </translation>
+        <source>Localizando Entrega: %1</source>
+        <translation>Localizando Entrega: %1</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Nota Fiscal - </source>
-        <translation>¡Atención! Falla en el Envío de Factura - </translation>
+        <source>Entrega do pedido: %1 já está integrado com Ravex</source>
+        <translation>La entrega del pedido %1 ya está integrada con Ravex</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - </source>
-        <translation>¡Atención! Falla en el Envío de Ítems de Factura - </translation>
+        <source>Entrega do pedido: %1</source>
+        <translation>Entrega del pedido: %1</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex</source>
+        <translation>La factura documento %1 serie %2 ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1</source>
+        <translation>Ítem Factura: %1</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
+        <translation>El ítem de factura %1 ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla al Localizar Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla al Localizar Entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Nota Fiscal - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Factura - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Ítems de Factura - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>
@@ -1474,10 +1458,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Romaneio %1 sem pedidos ou sem veículo na empresa %2.</source>
         <translation>Romaneio %1 sin pedidos o sin vehículo en la empresa %2.</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Veículo - </source>
-        <translation>¡Atención! Falla en la Búsqueda de Vehículo - </translation>
     </message>
     <message>
         <source>Buscando veículo</source>
@@ -1492,16 +1472,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Vehículo encontrado, iniciando actualización del vehículo</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Veículo - </source>
-        <translation>¡Atención! Falla en el envío del Vehículo - </translation>
-    </message>
-    <message>
         <source>Veículo enviado com sucesso!</source>
         <translation>¡Vehículo enviado con éxito!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca de Motorista - </source>
-        <translation>¡Atención! Falla en la Búsqueda de Conductor - </translation>
     </message>
     <message>
         <source>Buscando motorista</source>
@@ -1512,16 +1484,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Conductor no encontrado, iniciando inclusión del conductor</translation>
     </message>
     <message>
-        <source>Atenção! Falha no Envio do Motorista - </source>
-        <translation>¡Atención! Falla en el Envío del Conductor - </translation>
-    </message>
-    <message>
         <source>Motorista enviado com sucesso!</source>
         <translation>¡Conductor enviado con éxito!</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha na Busca do Ajudante - </source>
-        <translation>¡Atención! Falla en la Búsqueda del Ayudante - </translation>
     </message>
     <message>
         <source>Buscando Ajudante</source>
@@ -1536,16 +1500,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Ayudante encontrado, iniciando actualización del ayudante</translation>
     </message>
     <message>
-        <source>Atenção! Falha na Atualização do Ajudante - </source>
-        <translation>¡Atención! Falla en la Actualización del Ayudante - </translation>
-    </message>
-    <message>
         <source>Atualizando judante</source>
         <translation>Actualizando ayudante</translation>
-    </message>
-    <message>
-        <source>Atenção! Falha no Envio de Viagem - </source>
-        <translation>¡Atención! Falla en el Envío de Viaje - </translation>
     </message>
     <message>
         <source>Enviando Viagem</source>
@@ -1556,10 +1512,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¡Viaje enviado con éxito!</translation>
     </message>
     <message>
-        <source>Atenção! Falha na efetivação da viagem - </source>
-        <translation>¡Atención! Falla en la efectivación del viaje - </translation>
-    </message>
-    <message>
         <source>Efetivando Viagem...</source>
         <translation>Efectivando Viaje...</translation>
     </message>
@@ -1567,13 +1519,41 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Viagem Efetivada com sucasso!</source>
         <translation>¡Viaje Efectivado con éxito!</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda de Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1</source>
+        <translation>¡Atención! Falla en el envío del Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda de Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>¡Atención! Falla en el Envío del Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la Actualización del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Viaje - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la efectivación del viaje - %1, verifique en la consola de integración</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TripOperations</name>
-    <message>
-        <source>Atenção! Falha no Cancelamento da Roteirização - </source>
-        <translation>¡Atención! Falla en la Cancelación de la Ruteirización - </translation>
-    </message>
     <message>
         <source>Cancelando Rota...</source>
         <translation>Cancelando Ruta...</translation>
@@ -1585,6 +1565,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Roteirização Cancelada com sucesso...</source>
         <translation>Ruteirización Cancelada con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la Cancelación de la Ruteirización - %1, verifique en la consola de integración</translation>
     </message>
 </context>
 <context>

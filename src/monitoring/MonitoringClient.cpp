@@ -178,7 +178,7 @@ bool MonitoringClient::validaParametrizacao(QChar provider, int)
         withoutId.open();
         if (withoutId.recordCount() > 0)
             fail(QStringLiteral("Pedido sem id de monitoramento"),
-                 tr("Atenção, pedido ") + withoutId.value(0, 1).toText() + tr(" não possui id de monitoramento informado "));
+                 tr("Atenção, pedido %1 não possui id de monitoramento informado ").arg(withoutId.value(0, 1).toText()));
         if (result) {
             db::Query poi(m_db, QStringLiteral(
                 "SELECT P.ROTA_MONITORAMENTO_POI, P.ROTA_MONITORAMENTO_ID FROM ORVEX_VEN.PEDIDO P"
@@ -190,7 +190,7 @@ bool MonitoringClient::validaParametrizacao(QChar provider, int)
             poi.open();
             if (poi.recordCount() == 0)
                 fail(QStringLiteral("Pedido sem poi de monitoramento"),
-                     tr("Atenção, pedido ") + tr(" não possui poi de monitoramento informado "));
+                     tr("Atenção, pedido  não possui poi de monitoramento informado "));
         }
     }
     return result;
@@ -257,7 +257,7 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
             m_state.vJsonEnvio = body;
             m_state.vIdentificador = QStringLiteral("Validação Token Pendente");
             const QString detail = !m_lastResponse.isEmpty() ? m_lastResponse : messageOf(error);
-            exibirLog(tr("Erro ao executar ") + quoted(detail), LogColor::Red);
+            exibirLog(tr("Erro ao executar %1").arg(quoted(detail)), LogColor::Red);
             m_state.vErro = true;
             return false;
         }
@@ -324,8 +324,8 @@ Answer MonitoringClient::send(const QByteArray &method, const QString &url, cons
     return answer;
 }
 
-void MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &opening,
-                               const QString &closing, const std::exception *error)
+void MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &sentence,
+                               const std::exception *error)
 {
     m_state.vStatusCode = m_lastStatus;
     m_state.vJsonEnvio = body;
@@ -333,46 +333,45 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     QString detail = m_lastResponse;
     if (detail.isEmpty() && error)
         detail = messageOf(*error);
-    exibirLog(opening + quoted(detail) + closing, LogColor::Red);
+    exibirLog(sentence.arg(quoted(detail)), LogColor::Red);
 }
 
-void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &opening,
-                            const QString &closing, const std::exception *error)
+void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &sentence,
+                            const std::exception *error)
 {
-    failure(pendingLabel, body, opening, closing, error);
+    failure(pendingLabel, body, sentence, error);
     throw CommandStop(m_lastResponse);
 }
 
 Answer MonitoringClient::sendOrStop(const QByteArray &method, const QString &url, const QString &body,
-                                   const QString &pendingLabel, const QString &logged, const QString &opening,
-                                   const QString &closing)
+                                   const QString &pendingLabel, const QString &logged, const QString &sentence)
 {
     try {
         return send(method, url, body);
     } catch (const std::exception &error) {
-        stop(pendingLabel, logged, opening, closing, &error);
+        stop(pendingLabel, logged, sentence, &error);
     }
 }
 
 Answer MonitoringClient::acceptedOrStop(const QByteArray &method, const QString &url, const QString &body,
-                                        const QString &pendingLabel, const QString &logged, const QString &opening,
-                                        const QString &closing, const std::function<bool(const Answer &)> &accepted)
+                                        const QString &pendingLabel, const QString &logged, const QString &sentence,
+                                        const std::function<bool(const Answer &)> &accepted)
 {
-    const Answer answer = sendOrStop(method, url, body, pendingLabel, logged, opening, closing);
+    const Answer answer = sendOrStop(method, url, body, pendingLabel, logged, sentence);
     if (!accepted(answer))
-        stop(pendingLabel, logged, opening, closing);
+        stop(pendingLabel, logged, sentence);
     m_state.vStatusCode = answer.status;
     return answer;
 }
 
 std::optional<Answer> MonitoringClient::lookUpOrStop(const QString &url, const QString &body, const QString &pendingLabel,
-                                                     const QString &opening, const QString &closing)
+                                                     const QString &sentence)
 {
-    const Answer answer = sendOrStop("GET", url, body, pendingLabel, body, opening, closing);
+    const Answer answer = sendOrStop("GET", url, body, pendingLabel, body, sentence);
     if (answer.notFound())
         return std::nullopt;
     if (!answer.succeeded())
-        stop(pendingLabel, body, opening, closing);
+        stop(pendingLabel, body, sentence);
     m_state.vStatusCode = answer.status;
     return answer;
 }

@@ -99,26 +99,26 @@ public:
                 const QByteArray &contentType = "application/json");
     int lastStatus() const { return m_lastStatus; }
     const QString &lastResponse() const { return m_lastResponse; }
-    // The failure path of an operation: state for the log row and the red line
-    // opening + the answer (or the error) + closing.
-    void failure(const QString &pendingLabel, const QString &body, const QString &opening, const QString &closing,
+    // The failure path of an operation: state for the log row and the red line,
+    // one sentence whose %1 is the answer (or the error).
+    void failure(const QString &pendingLabel, const QString &body, const QString &sentence,
                  const std::exception *error = nullptr);
     // The failure path of a stop-style operation: failure(), then a CommandStop
     // that ends the command with the answer for its log row.
     // send() of a stop-style operation: an error of the call is the operation's failure.
     Answer sendOrStop(const QByteArray &method, const QString &url, const QString &body, const QString &pendingLabel,
-                      const QString &logged, const QString &opening, const QString &closing);
+                      const QString &logged, const QString &sentence);
     // sendOrStop() whose answer must pass `accepted` too, else the operation's
     // failure ends the command; the status of an accepted answer is kept.
     Answer acceptedOrStop(const QByteArray &method, const QString &url, const QString &body, const QString &pendingLabel,
-                          const QString &logged, const QString &opening, const QString &closing,
+                          const QString &logged, const QString &sentence,
                           const std::function<bool(const Answer &)> &accepted = &Answer::succeeded);
     // A look-up: nothing when the platform does not know the object; any other
     // answer that is not a success ends the command as acceptedOrStop() does.
     std::optional<Answer> lookUpOrStop(const QString &url, const QString &body, const QString &pendingLabel,
-                                       const QString &opening, const QString &closing);
-    [[noreturn]] void stop(const QString &pendingLabel, const QString &body, const QString &opening,
-                           const QString &closing, const std::exception *error = nullptr);
+                                       const QString &sentence);
+    [[noreturn]] void stop(const QString &pendingLabel, const QString &body, const QString &sentence,
+                           const std::exception *error = nullptr);
 
     // A button: the command's operation with every error caught, shown and logged.
     // False when an error (the silent stop included) ended the operation.

@@ -14,7 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("PathFindTrips", text);
 }
 
-const QString kVerique = QStringLiteral(", verique no console de integração");
 
 QString topLevel(const Answer &answer, const char *name)
 {
@@ -75,9 +74,9 @@ void PathFindTrips::confirmarCarregamento(const QString &resource)
         list.push_back(pois->value(i, QStringLiteral("ROTA_MONITORAMENTO_POI")).toText().toStdString());
     route["pois"] = std::move(list);
     const QString body = net::toText(net::Json::array({std::move(route)}));
-    const QString opening = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - ");
+    const QString failure = tr("Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração");
     const QString pending = QStringLiteral("Confirmação de Careregamento Pendente");
-    const Answer answer = m_client.acceptedOrStop("POST", row->recurso, body, pending, body, opening, kVerique,
+    const Answer answer = m_client.acceptedOrStop("POST", row->recurso, body, pending, body, failure,
                                                   [](const Answer &a) { return a.status == 200; });
     TripQueries::setStatus(m_client.database(), m_romaneio, 1);
     m_client.gravarLogIntegracao(resource, 0, QStringLiteral("Confirmação de Careregamento Concluído"), answer.text, body,
@@ -93,9 +92,9 @@ void PathFindTrips::liberarViagem(const QString &resource)
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
     const QString logged = QStringLiteral("Apenas url: ") + url;
-    const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
+    const QString failure = tr("Atenção! Falha na Liberação da Viagem - %1");
     const QString pending = QStringLiteral("Liberação de Viagem Pendente");
-    const Answer answer = m_client.acceptedOrStop("POST", url, body, pending, logged, opening, {},
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, pending, logged, failure,
                                                   [](const Answer &a) { return a.status == 202; });
     TripQueries::setStatus(m_client.database(), m_romaneio, 2);
     m_client.exibirLog(tr("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
@@ -112,11 +111,11 @@ void PathFindTrips::consultarLiberacaoViagem(const QString &resource)
         throw CommandStop(QString());
     const QString url = routeUrl(row->recurso);
     const QString body = QStringLiteral("{}");
-    const QString opening = tr("Atenção! Falha na Liberação da Viagem - ");
+    const QString failure = tr("Atenção! Falha na Liberação da Viagem - %1");
     // A release still under way is an answer of the platform; a refusal (any
     // status but 200) is the call's failure.
     const Answer answer = m_client.acceptedOrStop("GET", url, body, QStringLiteral("Processo de Liberação de Viagem Pendente"),
-                                                  QStringLiteral("Apenas url: ") + url, opening, {},
+                                                  QStringLiteral("Apenas url: ") + url, failure,
                                                   [](const Answer &a) { return a.status == 200; });
     if (topLevel(answer, "status") != QLatin1String("DONE")) {
         m_client.exibirLog(tr("Processo de Liberação Viagem pendente no Pathfind"), LogColor::Highlight);
@@ -138,7 +137,7 @@ void PathFindTrips::reverterLiberacaoViagem(const QString &resource)
     // Anything but the reverted release is the call's failure: the trip stays released.
     const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),
                                                   QStringLiteral("Apenas url: ") + url,
-                                                  tr("Atenção! Falha no Cancelamento da Liberação da Viagem - "), {},
+                                                  tr("Atenção! Falha no Cancelamento da Liberação da Viagem - %1"),
                                                   [](const Answer &a) { return topLevel(a, "status") == QLatin1String("REVERTED"); });
     TripQueries::setStatus(m_client.database(), m_romaneio, 0);
     m_client.exibirLog(tr("Liberação de Viagem Cancelada"), LogColor::Green);

@@ -15,7 +15,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("RavexOrders", text);
 }
 
-const QString kConsole = QStringLiteral(", verifique no console de integração");
 
 std::string str(const QString &text)
 {
@@ -44,7 +43,7 @@ std::optional<Answer> RavexOrders::call(const Operation &operation, const QByteA
     if (!row)
         throw CommandStop(QString());
     auto failed = [&](const std::exception *error) -> std::optional<Answer> {
-        m_client.failure(operation.pendingLabel, body, operation.failureOpening, operation.failureClosing, error);
+        m_client.failure(operation.pendingLabel, body, operation.failureSentence, error);
         if (operation.style == Style::Stop)
             throw CommandStop(m_client.lastResponse());
         return std::nullopt;
@@ -204,7 +203,7 @@ bool RavexOrders::enviarGrupoReferencia(const QString &descricaoTipoCliente)
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarGrupoReferencia"), tr("Enviando Tipo de Cliente..."),
                               QStringLiteral("Envio de Grupo de Referência Pendente"),
-                              tr("Atenção! Falha no Envio do Grupo de Referência - "), kConsole, Style::Stop},
+                              tr("Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"), m_sequencialTipoCliente, id);
@@ -237,7 +236,7 @@ bool RavexOrders::enviarPontoReferencia()
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarPontoReferencia"), tr("Enviando Ponto de Referencia..."),
                               QStringLiteral("Envio de Ponto de Referência Pendente"),
-                              tr("Atenção! Falha no Envio do Ponto de Referência - "), kConsole, Style::Stop},
+                              tr("Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), m_codigoCliente, id);
@@ -258,15 +257,14 @@ bool RavexOrders::enviarProdutos(const db::DataSet &item)
     body["pesoLiquido"] = str(field(item, "PESO_LIQUIDO"));
     body["pesoBruto"] = str(field(item, "PESO_BRUTO"));
     const QString text = net::toText(body);
-    const auto answer = call({QStringLiteral("enviarProdutos"), tr("Enviando Produto: ") + produto.toText(),
-                              QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - "),
-                              kConsole, Style::ReturnFalse},
+    const auto answer = call({QStringLiteral("enviarProdutos"), tr("Enviando Produto: %1").arg(produto.toText()),
+                              QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - %1, verifique no console de integração"), Style::ReturnFalse},
                              "POST", [](const QString &r) { return r; }, text);
     if (!answer)
         return false;
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"), produto, id);
-    m_client.exibirLog(tr("Produto: ") + produto.toText() + tr(" enviado com sucesso!"), LogColor::Green);
+    m_client.exibirLog(tr("Produto: %1 enviado com sucesso!").arg(produto.toText()), LogColor::Green);
     m_client.gravarLogIntegracao(QStringLiteral("enviarProdutos"), 0, QStringLiteral("Envio de Produto Concluído"),
                                  answer->text, text, produto.toText(), answer->status, m_client.state().vIdApi);
     return true;
@@ -302,8 +300,8 @@ bool RavexOrders::enviarPedido()
     body["pontoReferenciaId"] = str(field(p, "PONTOREFERENCIAID"));
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarPedido"), tr("Enviando Pedido"),
-                              QStringLiteral("Envio de Pedido Pendente"), tr("Atenção! Falha no Envio do Pedido - "),
-                              QStringLiteral(", verique no console de integração"), Style::ReturnFalse},
+                              QStringLiteral("Envio de Pedido Pendente"), tr("Atenção! Falha no Envio do Pedido - %1, verique no console de integração"),
+                              Style::ReturnFalse},
                              "POST", [](const QString &r) { return r; }, text);
     if (!answer)
         return false;
@@ -323,9 +321,9 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
     body["valorUnitario"] = str(MonitoringClient::dotted(item.field(QStringLiteral("VALOR_UNITARIO"))));
     body["produtoId"] = str(field(item, "PROD_INTEGRACAO_RAVEX"));
     const QString text = net::toText(body);
-    Operation operation{QStringLiteral("enviarItensPedido"), tr("Enviando Item: ") + sequencialItem.toText(),
+    Operation operation{QStringLiteral("enviarItensPedido"), tr("Enviando Item: %1").arg(sequencialItem.toText()),
                         QStringLiteral("Envio de Itens do Pedido Pendente"),
-                        tr("Atenção! Falha no Envio de Itens do Pedido - "), kConsole, Style::ReturnFalse};
+                        tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração"), Style::ReturnFalse};
     operation.quietWhenUnsuccessful = true;
     const auto answer = call(operation, "POST",
                              [&](const QString &r) { return QString(r).replace(QStringLiteral(":id_pedido"), pedidoRavex); },
@@ -334,7 +332,7 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
         return false;
     const QString id = answer->member(QStringLiteral("data"));
     writeBack(QStringLiteral("ORVEX_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), sequencialItem, id);
-    m_client.exibirLog(tr("Itens do Pedido: ") + sequencialItem.toText() + tr(" enviado com sucesso..."), LogColor::Green);
+    m_client.exibirLog(tr("Itens do Pedido: %1 enviado com sucesso...").arg(sequencialItem.toText()), LogColor::Green);
     m_client.gravarLogIntegracao(QStringLiteral("enviarItensPedido"), 0,
                                  QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído"), answer->text, text,
                                  sequencialItem.toText(), answer->status, m_client.state().vIdApi);
@@ -402,7 +400,7 @@ bool RavexOrders::enviarTipoVeiculo(const db::DataSet &tipo)
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarTipoVeiculo"), tr("Enviando Tipo Veículo..."),
                               QStringLiteral("Envio de Tipo Veículo Pendente"),
-                              tr("Atenção! Falha no Envio do Tipo Veículo - "), kConsole, Style::Stop},
+                              tr("Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     const db::Value codigoTipo = tipo.field(QStringLiteral("CODIGO_TIPO"));
@@ -422,7 +420,7 @@ bool RavexOrders::localizarTransportadora(const db::DataSet &tipo, const db::Dat
         throw CommandStop(QString());
     const auto answer = m_client.lookUpOrStop(row->recurso + documento, QStringLiteral("{}"),
                                               QStringLiteral("Consulta de Transportadora Pendente"),
-                                              tr("Atenção! Falha na Consulta da Transportadora - "), kConsole);
+                                              tr("Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração"));
     if (!answer)
         return false;
     const QString id = answer->member(QStringLiteral("id"));
@@ -449,8 +447,7 @@ bool RavexOrders::enviarVeiculoRavex(const db::DataSet &veiculo)
     body["estrangeiro"] = false;
     const QString text = net::toText(body);
     const auto answer = call({QStringLiteral("enviarVeiculo"), tr("Enviando Veículo"),
-                              QStringLiteral("Envio de Veículo Pendente"), tr("Atenção! Falha no Envio do Veículo - "),
-                              kConsole, Style::Stop},
+                              QStringLiteral("Envio de Veículo Pendente"), tr("Atenção! Falha no Envio do Veículo - %1, verifique no console de integração"), Style::Stop},
                              "POST", [](const QString &r) { return r; }, text);
     const QString id = answer->member(QStringLiteral("data"));
     const db::Value equipamento = veiculo.field(QStringLiteral("CODIGO_EQUIPAMENTO"));

@@ -32,8 +32,7 @@ private:
         QString resource;
         QString progress;
         QString pendingLabel;
-        QString failureOpening;
-        QString failureClosing;
+        QString failureSentence; // %1: the answer (or the error)
         Style style;
         bool quietWhenUnsuccessful = false; // an unsuccessful answer is no failure of its own
     };

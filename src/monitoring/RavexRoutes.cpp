@@ -17,7 +17,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("RavexRoutes", text);
 }
 
-const QString kConsole = QStringLiteral(", verifique no console de integração");
 const QString kPointerFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
 QString iso(const QDateTime &moment)
@@ -154,7 +153,7 @@ bool RavexRoutes::obterRotas()
                         db.commit();
                     return false;
                 }
-                m_client.exibirLog(tr("Roteirização id: ") + m_idRota + tr(" concluída..."), LogColor::Green);
+                m_client.exibirLog(tr("Roteirização id: %1 concluída...").arg(m_idRota), LogColor::Green);
             }
         }
         m_client.gravarLogIntegracao(QStringLiteral("obterRotas"), 0, QStringLiteral("Rotas finalizada e Concluído"),
@@ -164,7 +163,7 @@ bool RavexRoutes::obterRotas()
         return true;
     } catch (const std::exception &error) {
         m_client.failure(QStringLiteral("Atualização de Rotas Pendente"), body,
-                         tr("Atenção! Falha na Atualização de Rotas - "), kConsole, &error);
+                         tr("Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração"), &error);
         rollbackIfOpen(db);
         throw CommandStop(messageOf(error));
     }
@@ -281,7 +280,7 @@ bool RavexRoutes::obterItensRota(const QString &placa, double idRetornoRoteiriza
         return result;
     } catch (const std::exception &error) {
         m_client.failure(QStringLiteral("Atualização de Ítens Rotas Pendente"), body,
-                         tr("Atenção! Falha na Atualização de Ítens Rotas - "), kConsole, &error);
+                         tr("Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração"), &error);
         rollbackIfOpen(db);
         throw CommandStop(messageOf(error));
     }

@@ -14,8 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("RavexTrips", text);
 }
 
-const QString kVerique = QStringLiteral(", verique no console de integração");
-const QString kVerifique = QStringLiteral(", verifique no console de integração");
 
 std::string str(const QString &text)
 {
@@ -211,16 +209,16 @@ void RavexTrips::operacaoEnvia()
     for (m_entregas->first(); !m_entregas->eof(); m_entregas->next()) {
         m_sequencialPedido = m_entregas->field(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         const QString pedido = field(*m_entregas, "SEQUENCIAL_PEDIDO");
-        m_client.exibirLog(tr("Localizando Entrega: ") + pedido, LogColor::Black);
+        m_client.exibirLog(tr("Localizando Entrega: %1").arg(pedido), LogColor::Black);
         localizarEntrega();
         m_client.exibirLog(tr("Enviando Entrega"), LogColor::Black);
         if (!m_entregas->field(QStringLiteral("ID_ENTREGA_MONITORAMENTO")).toText().isEmpty()) {
             m_client.exibirLog(m_sequencialPedido == 0
                                    ? tr("Entrega já está integrado com Ravex")
-                                   : tr("Entrega do pedido: ") + pedido + tr(" já está integrado com Ravex"),
+                                   : tr("Entrega do pedido: %1 já está integrado com Ravex").arg(pedido),
                                LogColor::Highlight);
         } else {
-            m_client.exibirLog(tr("Entrega do pedido: ") + pedido, LogColor::Black);
+            m_client.exibirLog(tr("Entrega do pedido: %1").arg(pedido), LogColor::Black);
             enviarEntrega();
         }
     }
@@ -230,11 +228,12 @@ void RavexTrips::operacaoEnvia()
     // enviarNotasFiscais reopens the list, which then stands on its first row:
     // the loop goes on from the second row, meeting the invoices already handled.
     for (m_notas->first(); !m_notas->eof(); m_notas->next()) {
-        const QString documento = tr("Nota Fiscal Documento: ") + field(*m_notas, "NUMERO") + tr(" Série: ")
-                                  + field(*m_notas, "SERIE");
+        const QString numero = field(*m_notas, "NUMERO");
+        const QString serie = field(*m_notas, "SERIE");
         m_sequencialNota = m_notas->field(QStringLiteral("ID_NOTA_FISCAL")).toDouble();
         if (!m_notas->field(QStringLiteral("ID_MONITORAMENTO_NOTA")).toText().isEmpty()) {
-            m_client.exibirLog(documento + tr(" já está integrado com Ravex"), LogColor::Highlight);
+            m_client.exibirLog(tr("Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex").arg(numero, serie),
+                               LogColor::Highlight);
             openItens();
             m_client.exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), LogColor::Black);
             itemLoop();
@@ -252,10 +251,10 @@ void RavexTrips::itemLoop()
         const QString item = field(*m_itens, "ID_ITEM_NOTA");
         if (m_itens->field(QStringLiteral("ID_INTEGRACAO_MONITORAMENTO")).toText().isEmpty()) {
             m_sequencialItemNota = m_itens->field(QStringLiteral("ID_ITEM_NOTA")).toDouble();
-            m_client.exibirLog(tr("Item Nota Fiscal: ") + item, LogColor::Black);
+            m_client.exibirLog(tr("Item Nota Fiscal: %1").arg(item), LogColor::Black);
             enviarItensNotasFiscais();
         } else {
-            m_client.exibirLog(tr("Item Nota Fiscal: ") + item + tr(" já está integrado com Ravex"), LogColor::Highlight);
+            m_client.exibirLog(tr("Item Nota Fiscal: %1 já está integrado com Ravex").arg(item), LogColor::Highlight);
         }
     }
 }
@@ -267,7 +266,7 @@ void RavexTrips::localizarViagemFaturadaIdentificador()
     const ResourceRow row = openResource(resource, tr("Localizando Viagem Faturada"));
     const auto answer = m_client.lookUpOrStop(row.recurso + field(*m_viagem, "IDENTIFICADOR"), body,
                                               QStringLiteral("Localiza Viagem Faturada Pendente"),
-                                              tr("Atenção! Falha no Localiza Viagem Faturada - "), kVerifique);
+                                              tr("Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração"));
     if (!answer) {
         m_client.exibirLog(tr("Viagem Faturada não encontrada"), LogColor::Highlight);
         return;
@@ -315,7 +314,7 @@ void RavexTrips::enviarViagemFaturada()
 
     const ResourceRow row = openResource(resource, tr("Enviando Viagem Faturada"));
     const Answer answer = m_client.acceptedOrStop("POST", row.recurso, body, QStringLiteral("Envio de Viagem Faturada Pendente"),
-                                                  body, tr("Atenção! Falha no Envio de Viagem Faturada - "), kVerique);
+                                                  body, tr("Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :id WHERE SEQUENCIAL_ROMANEIO = :chave"),
            answer.member(QStringLiteral("data")), m_romaneio);
@@ -333,7 +332,7 @@ void RavexTrips::localizarEntrega()
                             .replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"))
                             .replace(QStringLiteral(":id_integracao_ravex_pedido"), field(*m_entregas, "PONTOREFERENCIAID"));
     const auto answer = m_client.lookUpOrStop(url, body, QStringLiteral("Localiza Entrega Pendente"),
-                                              tr("Atenção! Falha no Localiza Entrega - "), kVerique);
+                                              tr("Atenção! Falha no Localiza Entrega - %1, verique no console de integração"));
     if (!answer) {
         m_client.exibirLog(tr("Entrega não encontrada"), LogColor::Highlight);
         return;
@@ -368,7 +367,7 @@ void RavexTrips::enviarEntrega()
     const QString url =
         QString(row.recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
     const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Entrega Pendente"), body,
-                                                  tr("Atenção! Falha no Envio de Entrega - "), kVerique);
+                                                  tr("Atenção! Falha no Envio de Entrega - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :id WHERE SEQUENCIAL_PEDIDO = :chave"),
            answer.member(QStringLiteral("data")), m_sequencialPedido);
@@ -416,7 +415,7 @@ void RavexTrips::enviarNotasFiscais()
                             .replace(QStringLiteral(":id_viagem_monitoramento"), field(n, "ID_VIAGEM_MONITORAMENTO"))
                             .replace(QStringLiteral(":id_entrega_monitoramento"), field(n, "NUMEROPEDIDO"));
     const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Nota Fiscal Pendente"), body,
-                                                  tr("Atenção! Falha no Envio de Nota Fiscal - "), kVerique);
+                                                  tr("Atenção! Falha no Envio de Nota Fiscal - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_NOTA_FISCAL = :chave"),
            answer.member(QStringLiteral("data")), m_sequencialNota);
@@ -457,7 +456,7 @@ void RavexTrips::enviarItensNotasFiscais()
             .replace(QStringLiteral(":id_integracao_monitoramento_nota"), invoiceField("ID_MONITORAMENTO_NOTA"));
     const Answer answer =
         m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Itens da Nota Fiscal Pendente"), body,
-                                tr("Atenção! Falha no Envio de Itens da Nota Fiscal - "), kVerique);
+                                tr("Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_ITEM_NOTA = :chave"),
            answer.member(QStringLiteral("data")), m_sequencialItemNota);
@@ -484,7 +483,7 @@ void RavexTrips::cancelarViagemFaturada()
     const QString url =
         QString(row.recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
     const Answer answer = m_client.acceptedOrStop("PUT", url, body, QStringLiteral("Cancelamento Viagem Faturada Pendente"),
-                                                  body, tr("Atenção! Falha no Cancelamento da Viagem Faturada - "), kVerique);
+                                                  body, tr("Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração"));
     db::Database &db = m_client.database();
     clear(db, QStringLiteral("UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL"
                               " WHERE SEQUENCIAL_ROMANEIO = :chave"), m_romaneio);

@@ -16,7 +16,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TrafegusTrips", text);
 }
 
-const QString kVerique = QStringLiteral(", verique no console de integração");
 const QString kMoment = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
 std::string str(const QString &text)
@@ -145,19 +144,19 @@ void TrafegusTrips::setEmployeeId(const QString &entidade, const QString &id)
 }
 
 Answer TrafegusTrips::call(const QString &resource, const QString &progress, const QByteArray &method,
-                           const QString &suffix, const QString &body, const QString &opening, const QString &closing,
+                           const QString &suffix, const QString &body, const QString &failure,
                            const std::function<QString(const QString &)> &url)
 {
     const std::optional<ResourceRow> row = m_client.openResource(resource, progress);
     if (!row)
         throw CommandStop(QString());
     const QString target = url ? url(row->recurso) : row->recurso + suffix;
-    return m_client.sendOrStop(method, target, body, m_pendingLabel, body, opening, closing);
+    return m_client.sendOrStop(method, target, body, m_pendingLabel, body, failure);
 }
 
-void TrafegusTrips::fail(const QString &body, const QString &opening, const QString &closing)
+void TrafegusTrips::fail(const QString &body, const QString &failure)
 {
-    m_client.stop(m_pendingLabel, body, opening, closing);
+    m_client.stop(m_pendingLabel, body, failure);
 }
 
 void TrafegusTrips::operacaoEnvia()
@@ -177,8 +176,8 @@ void TrafegusTrips::buscarVeiculoTrafegus()
     const QString resource = QStringLiteral("BuscarVeiculo");
     const QString body = QStringLiteral("{}");
     const QString placa = romaneioField("PLACA_VEICULO");
-    const QString opening = tr("Atenção! Falha na Busca de Veículo - ");
-    const Answer answer = call(resource, tr("Buscando veículo"), "GET", placa, body, opening);
+    const QString failure = tr("Atenção! Falha na Busca de Veículo - %1");
+    const Answer answer = call(resource, tr("Buscando veículo"), "GET", placa, body, failure);
     m_client.gravarLogIntegracao(resource, 2, placa, answer.text, QStringLiteral(" "), load(), answer.status,
                                  m_client.state().vIdApi);
     const Member veiculo = memberOf(answer.json, "veiculo");
@@ -190,7 +189,7 @@ void TrafegusTrips::buscarVeiculoTrafegus()
         m_client.exibirLog(tr("Veículo encontrado, iniciando atualização do veículo"), LogColor::Black);
         setVehicleId(answer.member(QStringLiteral("codigo")));
     } else {
-        fail(body, opening);
+        fail(body, failure);
     }
 }
 
@@ -204,11 +203,11 @@ void TrafegusTrips::enviarVeiculoTrafegus()
     net::Json json = net::Json::object();
     json["veiculo"] = net::Json::array({vehicle});
     const QString body = net::toText(json);
-    const QString opening = tr("Atenção! Falha no Envio do Veículo - ");
-    const Answer answer = call(resource, {}, "POST", {}, body, opening);
+    const QString failure = tr("Atenção! Falha no Envio do Veículo - %1");
+    const Answer answer = call(resource, {}, "POST", {}, body, failure);
     const QString valor = answer.member(QStringLiteral("valor"));
     if (valor.isEmpty())
-        fail(body, opening);
+        fail(body, failure);
     m_client.state().vStatusCode = answer.status;
     setVehicleId(valor);
     m_client.gravarLogIntegracao(resource, 0, placa, answer.text, body, load(), answer.status, m_client.state().vIdApi);
@@ -219,8 +218,8 @@ void TrafegusTrips::buscarMotorista()
 {
     const QString resource = QStringLiteral("BuscarMotorista");
     const QString body = QStringLiteral("{}");
-    const QString opening = tr("Atenção! Falha na Busca de Motorista - ");
-    const Answer answer = call(resource, tr("Buscando motorista"), "GET", romaneioField("CPF_CNPJ_MOTORISTA"), body, opening);
+    const QString failure = tr("Atenção! Falha na Busca de Motorista - %1");
+    const Answer answer = call(resource, tr("Buscando motorista"), "GET", romaneioField("CPF_CNPJ_MOTORISTA"), body, failure);
     const QString entidade = romaneioField("ID_ENTIDADE_MOTORISTA");
     m_client.gravarLogIntegracao(resource, 2, load(), answer.text, QStringLiteral(" "), entidade, answer.status,
                                  m_client.state().vIdApi);
@@ -233,7 +232,7 @@ void TrafegusTrips::buscarMotorista()
         m_client.state().vStatusCode = answer.status;
         setEmployeeId(entidade, codigo);
     } else {
-        fail(body, opening);
+        fail(body, failure);
     }
 }
 
@@ -246,11 +245,11 @@ void TrafegusTrips::enviarMotorista()
     net::Json json = net::Json::object();
     json["motorista"] = net::Json::array({driver});
     const QString body = net::toText(json);
-    const QString opening = tr("Atenção! Falha no Envio do Motorista - ");
-    const Answer answer = call(resource, {}, "POST", {}, body, opening);
+    const QString failure = tr("Atenção! Falha no Envio do Motorista - %1");
+    const Answer answer = call(resource, {}, "POST", {}, body, failure);
     const Member codigoMotorista = memberOf(answer.json, "codigo_motorista");
     if (codigoMotorista == Member::Missing || codigoMotorista == Member::Null)
-        fail(body, opening);
+        fail(body, failure);
     m_client.state().vStatusCode = answer.status;
     const QString entidade = romaneioField("ID_ENTIDADE_MOTORISTA");
     const net::Json *codigo = net::findMember(answer.json, "codigo");
@@ -263,8 +262,8 @@ void TrafegusTrips::buscarAjudante()
 {
     const QString resource = QStringLiteral("BuscarAjudante");
     const QString body = QStringLiteral("{}");
-    const QString opening = tr("Atenção! Falha na Busca do Ajudante - ");
-    const Answer answer = call(resource, tr("Buscando Ajudante"), "GET", ajudanteField("CPF_CNPJ_ENTREGADOR"), body, opening);
+    const QString failure = tr("Atenção! Falha na Busca do Ajudante - %1");
+    const Answer answer = call(resource, tr("Buscando Ajudante"), "GET", ajudanteField("CPF_CNPJ_ENTREGADOR"), body, failure);
     const Member ajudante = memberOf(answer.json, "ajudante");
     const Member codigo = memberOf(answer.json, "codigo");
     if (answer.status == 200 && ajudante == Member::Null) {
@@ -278,7 +277,7 @@ void TrafegusTrips::buscarAjudante()
                                      m_client.state().vIdApi);
         atualizarAjudante();
     } else {
-        fail(body, opening);
+        fail(body, failure);
     }
 }
 
@@ -290,10 +289,10 @@ void TrafegusTrips::atualizarAjudante()
     json["cpf_ajudante"] = str(cpf);
     json["nome"] = str(ajudanteField("ENTREGADOR_NOME"));
     const QString body = net::toText(json);
-    const QString opening = tr("Atenção! Falha na Atualização do Ajudante - ");
-    const Answer answer = call(resource, tr("Atualizando judante"), "PUT", cpf, body, opening);
+    const QString failure = tr("Atenção! Falha na Atualização do Ajudante - %1");
+    const Answer answer = call(resource, tr("Atualizando judante"), "PUT", cpf, body, failure);
     if (answer.status != 200)
-        fail(body, opening);
+        fail(body, failure);
     m_client.state().vStatusCode = answer.status;
     const QString entidade = ajudanteField("ID_ENTIDADE_ENTREGADOR");
     const net::Json *codigo = net::findMember(answer.json, "codigo_embarcador");
@@ -440,10 +439,10 @@ void TrafegusTrips::inserirViagem()
     const QString resource = QStringLiteral("InserirViagem");
     const QString body = net::toText(viagem());
     m_pendingLabel = QStringLiteral("Envio de viagem");
-    const QString opening = tr("Atenção! Falha no Envio de Viagem - ");
-    const Answer answer = call(resource, tr("Enviando Viagem"), "POST", {}, body, opening, kVerique);
+    const QString failure = tr("Atenção! Falha no Envio de Viagem - %1, verique no console de integração");
+    const Answer answer = call(resource, tr("Enviando Viagem"), "POST", {}, body, failure);
     if (answer.status != 200)
-        fail(body, opening, kVerique);
+        fail(body, failure);
     m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 1);
     // The platform's trip code, which the activation names.
@@ -467,12 +466,12 @@ void TrafegusTrips::atualizarViagem()
     json["status_viagem"] = net::Json{{"id_novo_status", 1}};
     const QString body = net::toText(json);
     m_pendingLabel = QStringLiteral("Efetivando viagem Pendente");
-    const QString opening = tr("Atenção! Falha na efetivação da viagem - ");
+    const QString failure = tr("Atenção! Falha na efetivação da viagem - %1, verique no console de integração");
     const QString idViagem = romaneioField("ID_VIAGEM_TRAFEGUS");
-    const Answer answer = call(resource, tr("Efetivando Viagem..."), "PUT", {}, body, opening, kVerique,
+    const Answer answer = call(resource, tr("Efetivando Viagem..."), "PUT", {}, body, failure,
                                [&](const QString &r) { return QString(r).replace(QStringLiteral(":idviagem"), idViagem); });
     if (answer.status != 200)
-        fail(body, opening, kVerique);
+        fail(body, failure);
     m_client.state().vStatusCode = answer.status;
     TripQueries::setStatus(m_client.database(), m_romaneio, 2);
     m_client.exibirLog(tr("Viagem Efetivada com sucasso!"), LogColor::Green);

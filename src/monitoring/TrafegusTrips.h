@@ -27,9 +27,10 @@ public:
 
 private:
     Answer call(const QString &resource, const QString &progress, const QByteArray &method, const QString &suffix,
-                const QString &body, const QString &opening, const QString &closing = {},
+                const QString &body, const QString &failure,
                 const std::function<QString(const QString &)> &url = {});
-    [[noreturn]] void fail(const QString &body, const QString &opening, const QString &closing = {});
+    // failure: the red line, %1 the answer.
+    [[noreturn]] void fail(const QString &body, const QString &failure);
 
     void buscarVeiculoTrafegus();
     void enviarVeiculoTrafegus();

@@ -72,9 +72,8 @@ Answer TripOperations::routeCall(const QString &resource, const QString &progres
     const QString url = QString(row->recurso)
                             .replace(QStringLiteral(":roteiro_integracao_ravex"), db::Value(m_idRetornoRoteirizador).toText());
     const QString pending = QStringLiteral("Cancelamento da Roteirização Pendente");
-    const QString opening = tr("Atenção! Falha no Cancelamento da Roteirização - ");
-    const QString closing = QStringLiteral(", verifique no console de integração");
-    return m_client.acceptedOrStop("PUT", url, body, pending, body, opening, closing);
+    const QString failure = tr("Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração");
+    return m_client.acceptedOrStop("PUT", url, body, pending, body, failure);
 }
 
 // A failure of either call stops the command (CommandStop), so the route's log

@@ -82,7 +82,8 @@ const std::vector<Coluna> &colunasPedidos()
         {Todas, "NOME_FANTAZIA", QStringLiteral("C.NOME_FANTAZIA")},
         // Oracle's || skips nulls; CONCAT does the same here.
         {Todas, "ENDERECO", doLugar(QStringLiteral("NULLIF(CONCAT(%1.ENDERECO, ', ' || %1.NUMERO), '')"))},
-        {Pend | Inco, "NUMERO", doLugar(QStringLiteral("COALESCE(%1.NUMERO, '0')"))},
+        // Also in "Enviados", hidden: a Visilog re-send writes it.
+        {Todas, "NUMERO", doLugar(QStringLiteral("COALESCE(%1.NUMERO, '0')"))},
         {Todas, "BAIRRO", doLugar(QStringLiteral("COALESCE(%1.BAIRRO, ' ')"))},
         {Todas, "CIDADE", doLugar(QStringLiteral("COALESCE(%1.CIDADE, ' ')"))},
         {Todas, "UF", doLugar(QStringLiteral("COALESCE(%1.UF, ' ')"))},

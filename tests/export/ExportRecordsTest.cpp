@@ -83,7 +83,7 @@ TEST_F(ExportRecordsTest, VisilogRecordsAndTheReSendNumber)
         EXPECT_EQ(c.DescRegiao, QString(30, u'N'));
         EXPECT_EQ(c.situacaoIntegracao, QStringLiteral("E"));
     }
-    // The sent list has no NUMERO column; no delivery date leaves the date unset.
+    // A row without a NUMERO column reads it empty; no delivery date leaves the date unset.
     db::Query sent(db.database(), QStringLiteral("select 1 as sequencial_pedido, null::timestamp as data_entrega"));
     sent.open();
     const TPedidoRastreador p = pedidoRastreador(sent, 0, OrderSource::Reenvio);

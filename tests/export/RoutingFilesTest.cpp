@@ -189,6 +189,8 @@ TEST_F(ExportTest, VisilogClientSheetAsksBeforeReplacing)
     ASSERT_TRUE(writer.write({c}));
     EXPECT_EQ(dialogs.confirmations(),
               QStringList(2, QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")));
+    // A warning, not a plain question.
+    EXPECT_EQ(dialogs.confirmationIcons(), std::vector<ui::QuestionIcon>(2, ui::QuestionIcon::Warning));
     EXPECT_EQ(writer.fileName(), QStringLiteral("CLI14122026_153005.xls"));
     const QJsonObject sheet = readBack(path)[QStringLiteral("sheets")].toArray().at(0).toObject();
     EXPECT_EQ(sheet[QStringLiteral("name")].toString(), QStringLiteral("Clientes_xls"));

@@ -41,10 +41,11 @@ const WriterCase kWriters[] = {
 // Keeps every message; the failure text ends with the system's own words, which vary.
 class RecordingDialogs : public ui::DialogService {
 public:
-    void message(ui::MessageKind kind, const QString &text) override { messages.push_back({kind, text}); }
-    // Both forms, so it builds on either face of the service.
-    bool confirm(const QString &) { return false; }
-    bool confirm(const QString &, const QString &) { return false; }
+    void message(ui::MessageKind kind, const QString &text, const QString &) override
+    {
+        messages.push_back({kind, text});
+    }
+    bool confirm(const QString &, const QString &, ui::QuestionIcon) override { return false; }
     QString saveFileName(const ui::FileDialogRequest &) override { return {}; }
     QString openFileName(const ui::FileDialogRequest &) override { return {}; }
 

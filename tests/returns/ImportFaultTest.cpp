@@ -17,8 +17,11 @@ namespace {
 class RecordingDialogs : public ui::DialogService {
 public:
     std::vector<std::pair<ui::MessageKind, QString>> messages;
-    void message(ui::MessageKind kind, const QString &text) override { messages.emplace_back(kind, text); }
-    bool confirm(const QString &, const QString &) override { return true; }
+    void message(ui::MessageKind kind, const QString &text, const QString &) override
+    {
+        messages.emplace_back(kind, text);
+    }
+    bool confirm(const QString &, const QString &, ui::QuestionIcon) override { return true; }
     QString saveFileName(const ui::FileDialogRequest &) override { return {}; }
     QString openFileName(const ui::FileDialogRequest &) override { return {}; }
 };

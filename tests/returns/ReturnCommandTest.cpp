@@ -183,6 +183,9 @@ TEST_F(ReturnCommand, UndoReportsWhetherTheRouteWasUndone)
     dialogs.answerConfirm(true);
     dialogs.expectMessage(ui::MessageKind::Information, QStringLiteral("Processo desfazer rota concluído."));
     s.btnExcluirRotaClick();
+    // Both outcomes carry the screen's caption, as the question did.
+    EXPECT_EQ(dialogs.messageTitles().mid(dialogs.messageTitles().size() - 2),
+              (QStringList{s.windowTitle(), s.windowTitle()}));
     EXPECT_EQ(registro().recordCount(), 1);
     EXPECT_EQ(rows.count("orvex_ven.romaneio"), 1);
     EXPECT_EQ(rows.count("orvex_ven.pedido", "sequencial_romaneio is not null"), 1);

@@ -223,9 +223,7 @@ TEST_F(OrderListsDb, AddressOfClientOrDeliveryPlace)
                 continue;
             EXPECT_EQ(l.number("CODIGO_CLIENTE"), c.cliente);
             EXPECT_EQ(l.text("ENDERECO"), QString::fromUtf8(c.endereco));
-            if (lista != OrderList::Enviados) {
-                EXPECT_EQ(l.text("NUMERO"), QString::fromUtf8(c.numero));
-            }
+            EXPECT_EQ(l.text("NUMERO"), QString::fromUtf8(c.numero));
             EXPECT_EQ(l.text("BAIRRO"), QString::fromUtf8(c.bairro));
             EXPECT_EQ(l.text("CIDADE"), QString::fromUtf8(c.cidade));
             EXPECT_EQ(l.text("UF"), QString::fromUtf8(c.uf));
@@ -438,10 +436,12 @@ TEST_F(OrderListsDb, ListOnlyColumns)
         EXPECT_FALSE(inco.contains(QLatin1String(f))) << f;
         EXPECT_FALSE(envi.contains(QLatin1String(f))) << f;
     }
-    for (const char *f : {"NUMERO", "SEQUENCIAL_ROMANEIO", "SITUACAO_SINTEGRA"}) {
+    for (const char *f : {"SEQUENCIAL_ROMANEIO", "SITUACAO_SINTEGRA"}) {
         EXPECT_TRUE(pend.contains(QLatin1String(f)) && inco.contains(QLatin1String(f))) << f;
         EXPECT_FALSE(envi.contains(QLatin1String(f))) << f;
     }
     EXPECT_TRUE(envi.contains(QStringLiteral("NOME_ARQUIVO")));
+    // A Visilog re-send writes the number from the sent list.
+    EXPECT_TRUE(pend.contains(QStringLiteral("NUMERO")) && envi.contains(QStringLiteral("NUMERO")));
     EXPECT_FALSE(pend.contains(QStringLiteral("NOME_ARQUIVO")));
 }

@@ -3,16 +3,20 @@
 
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/db/Query.h"
+#include "platform/text/RegionalSettings.h"
 #include "platform/widgets/grid/DataGrid.h"
 #include "platform/widgets/grid/GridModel.h"
 #include "screen/widgets/ProgressPanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableView>
 #include <QToolButton>
+#include <sys/stat.h>
 
 using namespace rot;
 
@@ -186,4 +190,67 @@ TEST_F(SearchAndSelection, ViewFileButtonFollowsTheSelectedReturn)
     EXPECT_TRUE(s.btnVisualizarArq()->isEnabled());
     rota.focusRow(1);
     EXPECT_FALSE(s.btnVisualizarArq()->isEnabled());
+}
+
+// The stored return file goes to the temporary folder, readable as any file the
+// user writes; with no program to open it the user is told where it is.
+TEST_F(SearchAndSelection, ViewFileSavesTheReturnAndSaysWhereWhenNothingOpensIt)
+{
+    db.exec(QStringLiteral(
+        "update orvex_ven.parametros set layout_exportacao_dados = 3;"
+        "insert into orvex_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa, data_importacao, situacao, nome_arquivo, arquivo)"
+        " values (1, 1, '2024-03-10 10:00', 'F', 'rota.txt', 'conteudo'::bytea)"));
+    QTemporaryDir temp;
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const mode_t previousMask = ::umask(027);
+    auto &s = showScreen(1);
+    s.B_LocalizarClick();
+    s.grid(QStringLiteral("cxGridRota")).focusRow(0);
+    const QString saved = temp.filePath(QStringLiteral("rota.txt"));
+    {
+        test::ScriptedDialogs dialogs;
+        // The offscreen platform opens no file.
+        dialogs.expectMessage(ui::MessageKind::Information, QStringLiteral("Arquivo salvo em ") + saved);
+        s.btnVisualizarArq()->click();
+    }
+    ::umask(previousMask);
+    qputenv("TMPDIR", previousTemp);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("conteudo"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(saved).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// The grids' numbers take the workstation's separators, the dates keep the
+// library's own format: a Brazilian workstation sees "1.230,20" beside "10/03/2024".
+TEST_F(SearchAndSelection, NumbersFollowTheRegionalSettingsDatesStayDayMonthYear)
+{
+    pedido(1);
+    db.exec(QStringLiteral("update orvex_ven.item_pedido set quantidade = 615.1 where sequencial_pedido = 1"));
+    struct Case {
+        RegionalSettings settings;
+        const char *peso;
+    };
+    const Case cases[] = {
+        {{QLatin1Char(','), QLatin1Char('.')}, "1.230,20"},
+        {{QLatin1Char('.'), QLatin1Char(',')}, "1,230.20"},
+    };
+    const RegionalSettings previous = RegionalSettings::current();
+    auto &s = showScreen(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.peso);
+        RegionalSettings::replace(c.settings);
+        s.B_LocalizarClick();
+        const QAbstractItemModel *model = s.grid(QStringLiteral("cxGridPendentes")).view().model();
+        ASSERT_EQ(model->rowCount(), 1);
+        QMap<QString, QString> shown;
+        for (int column = 0; column < model->columnCount(); ++column)
+            shown[model->headerData(column, Qt::Horizontal).toString()] = model->index(0, column).data().toString();
+        EXPECT_EQ(shown.value(QStringLiteral("Peso")), QLatin1String(c.peso));
+        EXPECT_EQ(shown.value(QStringLiteral("Emissão")), QStringLiteral("10/03/2024"));
+    }
+    RegionalSettings::replace(previous);
 }

@@ -6,6 +6,8 @@
 namespace rot::ui {
 
 enum class MessageKind { Information, Warning, Error };
+// The icon of a Yes / No question.
+enum class QuestionIcon { Question, Warning };
 
 struct FileDialogRequest {
     QString title;
@@ -20,9 +22,10 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    virtual void message(MessageKind kind, const QString &text) = 0; // one OK button
-    // Yes / No, with a question icon; title empty: the application's name.
-    virtual bool confirm(const QString &text, const QString &title = {}) = 0;
+    // Title empty: the caption of the screen the message shows over, else the application's name.
+    virtual void message(MessageKind kind, const QString &text, const QString &title = {}) = 0; // one OK button
+    // Yes / No, titled as a message.
+    virtual bool confirm(const QString &text, const QString &title = {}, QuestionIcon icon = QuestionIcon::Question) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0; // empty when cancelled
     virtual QString openFileName(const FileDialogRequest &request) = 0;
 

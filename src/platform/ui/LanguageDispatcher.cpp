@@ -1,11 +1,13 @@
 #include "platform/ui/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace rot::ui {
 
 namespace {
+// Our catalogue for a language; Portuguese is the source and has none.
 const char *catalogueCode(int language)
 {
     switch (language) {
@@ -14,14 +16,32 @@ const char *catalogueCode(int language)
     default: return nullptr;
     }
 }
+
+// Qt's catalogue for a language; Qt's source texts are English.
+const char *qtCatalogueCode(int language)
+{
+    switch (language) {
+    case 2: return "es";
+    case 3: return nullptr;
+    default: return "pt_BR";
+    }
+}
+
+std::unique_ptr<QTranslator> installed(const QString &file, const QString &folder = {})
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder))
+        return {};
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
 } // namespace
 
 LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent) {}
 
 LanguageDispatcher::~LanguageDispatcher()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    removeTranslators();
 }
 
 const QStringList &LanguageDispatcher::languages()
@@ -33,17 +53,20 @@ const QStringList &LanguageDispatcher::languages()
 void LanguageDispatcher::setActiveLanguage(int language)
 {
     m_active = language;
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
-    const char *code = catalogueCode(language);
-    if (!code)
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral(":/i18n/roteirizacao_%1.qm").arg(QLatin1String(code)))) {
-        QCoreApplication::installTranslator(translator.get());
-        m_translator = std::move(translator);
+    removeTranslators();
+    if (const char *code = qtCatalogueCode(language))
+        m_qtTranslator = installed(QStringLiteral("qtbase_%1").arg(QLatin1String(code)),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (const char *code = catalogueCode(language))
+        m_translator = installed(QStringLiteral(":/i18n/roteirizacao_%1.qm").arg(QLatin1String(code)));
+}
+
+void LanguageDispatcher::removeTranslators()
+{
+    for (auto *translator : {&m_translator, &m_qtTranslator}) {
+        if (*translator)
+            QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
     }
 }
 

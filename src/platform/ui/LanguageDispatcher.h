@@ -10,6 +10,8 @@ namespace rot::ui {
 
 // The library's languages, numbered from 1 in this order. The Portuguese texts
 // are the source; the others come from the catalogues built into the library.
+// Qt's own texts (standard buttons, file dialogs) follow the same language
+// from Qt's installed catalogues; English needs none.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -21,8 +23,11 @@ public:
     void setActiveLanguage(int language);
 
 private:
+    void removeTranslators();
+
     int m_active = 1;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 } // namespace rot::ui

@@ -12,6 +12,16 @@ QWidget *dialogParent()
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
 }
 
+// A message belongs to the screen it shows over and carries its caption.
+QString titleOr(const QString &title, QWidget *parent)
+{
+    if (!title.isEmpty())
+        return title;
+    if (parent && !parent->window()->windowTitle().isEmpty())
+        return parent->window()->windowTitle();
+    return QApplication::applicationDisplayName();
+}
+
 QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(dialogParent(), request.title, request.initialFolder,
@@ -27,27 +37,30 @@ QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode 
 }
 } // namespace
 
-void WidgetDialogService::message(MessageKind kind, const QString &text)
+void WidgetDialogService::message(MessageKind kind, const QString &text, const QString &title)
 {
-    const QString title = QApplication::applicationDisplayName();
+    QWidget *parent = dialogParent();
     switch (kind) {
     case MessageKind::Information:
-        QMessageBox::information(dialogParent(), title, text, QMessageBox::Ok);
+        QMessageBox::information(parent, titleOr(title, parent), text, QMessageBox::Ok);
         break;
     case MessageKind::Warning:
-        QMessageBox::warning(dialogParent(), title, text, QMessageBox::Ok);
+        QMessageBox::warning(parent, titleOr(title, parent), text, QMessageBox::Ok);
         break;
     case MessageKind::Error:
-        QMessageBox::critical(dialogParent(), title, text, QMessageBox::Ok);
+        QMessageBox::critical(parent, titleOr(title, parent), text, QMessageBox::Ok);
         break;
     }
 }
 
-bool WidgetDialogService::confirm(const QString &text, const QString &title)
+bool WidgetDialogService::confirm(const QString &text, const QString &title, QuestionIcon icon)
 {
-    return QMessageBox::question(dialogParent(), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    QWidget *parent = dialogParent();
+    const QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::StandardButton answer = icon == QuestionIcon::Warning
+        ? QMessageBox::warning(parent, titleOr(title, parent), text, buttons)
+        : QMessageBox::question(parent, titleOr(title, parent), text, buttons);
+    return answer == QMessageBox::Yes;
 }
 
 QString WidgetDialogService::saveFileName(const FileDialogRequest &request)

@@ -7,8 +7,8 @@ namespace rot::ui {
 // Standard Qt message boxes and file dialogs.
 class WidgetDialogService : public DialogService {
 public:
-    void message(MessageKind kind, const QString &text) override;
-    bool confirm(const QString &text, const QString &title = {}) override;
+    void message(MessageKind kind, const QString &text, const QString &title = {}) override;
+    bool confirm(const QString &text, const QString &title = {}, QuestionIcon icon = QuestionIcon::Question) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString openFileName(const FileDialogRequest &request) override;
 

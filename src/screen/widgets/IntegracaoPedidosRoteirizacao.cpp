@@ -4,6 +4,7 @@
 #include "host/DatabaseRoutines.h"
 #include "export/InitialLoad.h"
 #include "host/widgets/GridExport.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
@@ -22,7 +23,6 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -705,12 +705,13 @@ void TF_IntegracaoPedidosRoteirizacao::visualizarArquivoRetorno()
     // Only the base name of a name read from the database becomes a path.
     const QString nome = QFileInfo(retorno.value(row, QStringLiteral("NOME_ARQUIVO")).toText()).fileName();
     const QString caminho = QDir(QDir::tempPath()).filePath(nome.isEmpty() ? QStringLiteral("retorno.txt") : nome);
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || arquivo.write(retorno.value(row, QStringLiteral("ARQUIVO")).toBytes()) < 0)
-        throw Error(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, arquivo.errorString()));
-    arquivo.close();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    AtomicSave arquivo(caminho);
+    arquivo.file().write(retorno.value(row, QStringLiteral("ARQUIVO")).toBytes());
+    arquivo.commit();
+    // Without a program for the file the user still learns where it is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)))
+        ui::DialogService::current().message(ui::MessageKind::Information,
+                                             tr("Arquivo salvo em %1").arg(QDir::toNativeSeparators(caminho)));
 }
 
 } // namespace rot

@@ -120,7 +120,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
         return;
     const db::Value id = retorno.value(row, QStringLiteral("ID_RETORNO_ROTEIRIZADOR"));
     if (layoutExportacao() == Ravex) {
-        dialogs.message(ui::MessageKind::Information, tr("Processo desfazer rota Ravex não permitido."));
+        dialogs.message(ui::MessageKind::Information, tr("Processo desfazer rota Ravex não permitido."), windowTitle());
         return;
     }
     returns::desfazerRoteirizados(m_db, id.toDouble());
@@ -128,7 +128,8 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
     const bool ficou = retorno.locate({QStringLiteral("ID_RETORNO_ROTEIRIZADOR")}, {id});
     dialogs.message(ui::MessageKind::Information,
                     ficou ? tr("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.")
-                          : tr("Processo desfazer rota concluído."));
+                          : tr("Processo desfazer rota concluído."),
+                    windowTitle());
 }
 
 } // namespace rot
