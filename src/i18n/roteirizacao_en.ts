@@ -1452,6 +1452,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
         <translation>Attention! Billed Trip cancellation failed - %1, check the integration console</translation>
     </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2</source>
+        <translation>Invoice Document: %1 Series: %2</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TrafegusTrips</name>

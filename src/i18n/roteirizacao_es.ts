@@ -1452,6 +1452,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
         <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - %1, verifique en la consola de integración</translation>
     </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2</source>
+        <translation>Factura Documento: %1 Serie: %2</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::TrafegusTrips</name>

@@ -238,7 +238,7 @@ void RavexTrips::operacaoEnvia()
             m_client.exibirLog(tr("Verificando Itens Pendentes de Nota Fiscal Integrada"), LogColor::Black);
             itemLoop();
         } else {
-            m_client.exibirLog(documento, LogColor::Black);
+            m_client.exibirLog(tr("Nota Fiscal Documento: %1 Série: %2").arg(numero, serie), LogColor::Black);
             enviarNotasFiscais();
         }
     }

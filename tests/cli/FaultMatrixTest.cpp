@@ -2,6 +2,7 @@
 // each fault ends as that call's failure (its message, nothing written, exit 1),
 // never as a success, a crash or a secret on the console.
 #include "cli/ProgramRun.h"
+#include "fixtures/FaultBodies.h"
 #include "fixtures/SandboxServer.h"
 #include "fixtures/TestDatabase.h"
 #include "screen/OrderRows.h"
@@ -33,23 +34,7 @@ const char *faultName(Fault fault)
 // How a call's answers are written, so that a deep or a huge answer is one of its own kind.
 enum class Format { Xml, Soap, SoapCarryingJson, Json };
 
-constexpr int kDeep = 60000;
 constexpr int kTimeoutMs = 400; // the installation's time-out in the time-out cells
-
-std::string deepJson()
-{
-    return std::string(kDeep, '[') + std::string(kDeep, ']');
-}
-
-std::string deepXml()
-{
-    std::string xml;
-    for (int i = 0; i < kDeep; ++i)
-        xml += "<a>";
-    for (int i = 0; i < kDeep; ++i)
-        xml += "</a>";
-    return xml;
-}
 
 std::string soapResult(const std::string &operation, const std::string &result)
 {
@@ -69,7 +54,7 @@ std::string nestedBody(Format format)
 
 std::string hugeBody(Format format)
 {
-    const std::string filler(20 * 1024 * 1024, 'x');
+    const std::string filler = hugeFiller();
     return format == Format::Json ? "{\"data\":\"" + filler + "\"}" : "<a>" + filler + "</a>";
 }
 
@@ -142,7 +127,7 @@ protected:
             answer.update({{"status", 200}, {"body", nestedBody(call.format)}});
             break;
         case Fault::HugeBody:
-            answer.update({{"status", 200}, {"body", hugeBody(call.format)}});
+            answer.update({{"status", 200}, {"body", hugeBody(call.format)}, {"content_type", kUncompressedType}});
             break;
         case Fault::TimeOut:
             answer.update({{"delay_ms", kTimeoutMs * 4}});
@@ -223,7 +208,7 @@ const ServiceCall kCalls[] = {
       {Fault::ServiceRefusal, {QStringLiteral("Grupo GRUPO1 nao encontrado\n")}},
       {Fault::NotItsFormat, {QStringLiteral("Resposta inválida do serviço: F:Usuario invalido\n")}},
       {Fault::DeepNesting, {QStringLiteral("Resposta inválida do serviço: <a><a><a>")}},
-      {Fault::HugeBody, {QStringLiteral("Falha na comunicação com")}},
+      {Fault::HugeBody, {QStringLiteral("passa de 16777216 bytes.")}},
       {Fault::TimeOut, {QStringLiteral("Tempo esgotado aguardando a resposta")}},
       {Fault::ConnectionRefused, {QStringLiteral("Resultado: 9\n"), QStringLiteral("Falha na comunicação com")}}}},
 
@@ -241,7 +226,7 @@ const ServiceCall kCalls[] = {
       {Fault::ServiceRefusal, {QStringLiteral("Acesso negado: autenticação inválida\n")}},
       {Fault::NotItsFormat, {QStringLiteral("Resposta inválida do serviço: ")}},
       {Fault::DeepNesting, {QStringLiteral("Resposta inválida do serviço: XML com mais de 256 níveis.\n")}},
-      {Fault::HugeBody, {QStringLiteral("Falha na comunicação com")}},
+      {Fault::HugeBody, {QStringLiteral("passa de 16777216 bytes.")}},
       {Fault::TimeOut, {QStringLiteral("Tempo esgotado aguardando a resposta")}},
       {Fault::ConnectionRefused, {QStringLiteral("Falha na comunicação com")}}}},
 
@@ -274,7 +259,7 @@ const ServiceCall kCalls[] = {
       {Fault::ServiceRefusal, {QStringLiteral("Usuário ou senha inválidos.\n")}},
       {Fault::NotItsFormat, {QStringLiteral("Resposta inválida do serviço: ")}},
       {Fault::DeepNesting, {QStringLiteral("Resposta inválida do serviço: JSON com mais de 256 níveis.\n")}},
-      {Fault::HugeBody, {QStringLiteral("Falha na comunicação com")}},
+      {Fault::HugeBody, {QStringLiteral("passa de 16777216 bytes.")}},
       {Fault::TimeOut, {QStringLiteral("Tempo esgotado aguardando a resposta")}},
       {Fault::ConnectionRefused, {QStringLiteral("Falha na comunicação com")}}}},
 };

@@ -2,6 +2,7 @@
 // service can fail: the call's failure is a stop of the command with its red
 // line and its failure row in INTEGRACAO_LOG, what the call would have written
 // stays as it was, and no password, token or Basic credential shows anywhere.
+#include "fixtures/FaultBodies.h"
 #include "monitoring/TripFixture.h"
 
 #include <QRegularExpression>
@@ -12,7 +13,7 @@ using monitoring::LogColor;
 
 namespace {
 
-enum class Fault { Unauthorized, ServerErrorHtml, Refusal, NotJson, TimeOut, ConnectionRefused };
+enum class Fault { Unauthorized, ServerErrorHtml, Refusal, NotJson, DeepNesting, HugeBody, TimeOut, ConnectionRefused };
 
 const char *faultName(Fault fault)
 {
@@ -21,6 +22,8 @@ const char *faultName(Fault fault)
     case Fault::ServerErrorHtml: return "ServerErrorHtml";
     case Fault::Refusal: return "Refusal";
     case Fault::NotJson: return "NotJson";
+    case Fault::DeepNesting: return "DeepNesting";
+    case Fault::HugeBody: return "HugeBody";
     case Fault::TimeOut: return "TimeOut";
     case Fault::ConnectionRefused: return "ConnectionRefused";
     }
@@ -83,6 +86,15 @@ protected:
             answer["status"] = 200;
             answer["body"] = "F:Usuario invalido";
             answer["content_type"] = "text/plain";
+            break;
+        case Fault::DeepNesting:
+            answer["status"] = 200;
+            answer["body"] = deepJson();
+            break;
+        case Fault::HugeBody:
+            answer["status"] = 200;
+            answer["body"] = "{\"success\":true,\"data\":\"" + hugeFiller() + "\"}";
+            answer["content_type"] = kUncompressedType;
             break;
         case Fault::TimeOut:
             // Two seconds instead of the platform's ten; the other calls of the
@@ -311,6 +323,12 @@ TEST_P(MonitoringFaultMatrixTest, TheCallsFailureStopsTheCommandWithItsMessageAn
     EXPECT_TRUE(row.contains(QStringLiteral("|1|"))) << row.toStdString(); // needs attention
     EXPECT_EQ(db.scalar(QString::fromUtf8(call.written)), QString::fromUtf8(call.unchanged));
 
+    // An answer is quoted, never echoed whole.
+    for (const QString &line : lines.split(u'\n'))
+        EXPECT_LT(line.size(), 2200) << line.left(200).toStdString();
+    EXPECT_LT(db.scalar(QStringLiteral("select coalesce(max(greatest(length(json_retorno), length(mensagem_retorno))), 0)"
+                                       " from orvex_mat.integracao_log")).toInt(), 2200);
+
     const QString shownAndLogged = everything();
     const QString basic = QString::fromLatin1(QByteArray("tf-user:tf-pass").toBase64());
     for (const QString &secret : {kPassword, QStringLiteral("s3cr%26t%20pass"), QStringLiteral("tf-pass"),
@@ -328,7 +346,8 @@ std::string cellName(const testing::TestParamInfo<std::tuple<Call, Fault>> &info
 INSTANTIATE_TEST_SUITE_P(AllCalls, MonitoringFaultMatrixTest,
                          testing::Combine(testing::ValuesIn(kCalls),
                                           testing::Values(Fault::Unauthorized, Fault::ServerErrorHtml, Fault::Refusal,
-                                                          Fault::NotJson, Fault::TimeOut, Fault::ConnectionRefused)),
+                                                          Fault::NotJson, Fault::DeepNesting, Fault::HugeBody,
+                                                          Fault::TimeOut, Fault::ConnectionRefused)),
                          cellName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "fixtures/FaultBodies.h"
 #include "monitoring/MonitoringFixture.h"
 
 using namespace rot;
@@ -141,6 +142,89 @@ TEST_F(RavexOrdersTest, FailedStopStyleCallsAreLoggedWithTheirStatus)
             EXPECT_TRUE(red[0].contains(QStringLiteral("recusado")));
         }
         EXPECT_EQ(sandbox.requests().back().path, "/ravex/api/grupo-referencia");
+    }
+}
+
+// Each call of "Envia Pedidos" answered in a way no platform should answer:
+// the call's failure, with its red line (and, for the calls that stop the
+// command, its failure row), nothing written back and the order left without
+// its integration status.
+TEST_F(RavexOrdersTest, EveryCallsBrokenAnswerIsItsFailure)
+{
+    const struct {
+        const char *path;
+        const char *alreadySent; // the objects sent before the faulted call
+        const char *opening;
+        const char *row; // the failure row of a call that stops the command, else none
+        const char *written;
+    } calls[] = {
+        {"/ravex/api/grupo-referencia", "", "Atenção! Falha no Envio do Grupo de Referência - ",
+         "ENVIARGRUPOREFERENCIA|Envio de Grupo de Referência Pendente INCLUSÃO|",
+         "select coalesce(id_integracao_ravex, '-') from orvex_fin.tipo_cliente"},
+        {"/ravex/api/ponto-referencia", "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'",
+         "Atenção! Falha no Envio do Ponto de Referência - ", "ENVIARPONTOREFERENCIA|Envio de Ponto de Referência Pendente INCLUSÃO|",
+         "select coalesce(id_integracao_ravex, '-') from orvex_fin.cliente"},
+        {"/ravex/api/produto",
+         "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'; update orvex_fin.cliente set id_integracao_ravex = 'C'",
+         "Atenção! Falha no Envio do Produto - ", nullptr,
+         "select string_agg(coalesce(id_integracao_ravex, '-'), ',') from orvex_ven.produto"},
+        {"/ravex/api/pedido",
+         "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'; update orvex_fin.cliente set id_integracao_ravex = 'C';"
+         "update orvex_ven.produto set id_integracao_ravex = 'P' || sequencial_produto",
+         "Atenção! Falha no Envio do Pedido - ", nullptr,
+         "select coalesce(id_integracao_ravex, '-') from orvex_ven.pedido"},
+        {"/ravex/api/pedido/41/item",
+         "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'; update orvex_fin.cliente set id_integracao_ravex = 'C';"
+         "update orvex_ven.produto set id_integracao_ravex = 'P' || sequencial_produto;"
+         "update orvex_ven.pedido set id_integracao_ravex = '41'",
+         "Atenção! Falha no Envio de Itens do Pedido - ", nullptr,
+         "select string_agg(coalesce(id_integracao_ravex, '-'), ',') from orvex_ven.item_pedido"},
+    };
+    const struct {
+        const char *name;
+        int status;
+        std::string body;
+        const char *contentType;
+    } faults[] = {
+        {"500 with an HTML page", 500, "<html><body><h1>500 Internal Server Error</h1></body></html>", "text/html"},
+        {"not JSON", 200, "F:Usuario invalido", "text/plain"},
+        {"60,000 levels deep", 200, deepJson(), "application/json"},
+        {"20 MB", 200, R"({"success":true,"data":")" + hugeFiller() + R"("})", kUncompressedType},
+    };
+    const QString reset = QStringLiteral(
+        "update orvex_fin.tipo_cliente set id_integracao_ravex = null; update orvex_fin.cliente set id_integracao_ravex = null;"
+        "update orvex_ven.produto set id_integracao_ravex = null; update orvex_ven.pedido set id_integracao_ravex = null;"
+        "update orvex_ven.item_pedido set id_integracao_ravex = null; delete from orvex_mat.integracao_log");
+    for (const auto &call : calls) {
+        for (const auto &fault : faults) {
+            SCOPED_TRACE(std::string(call.path) + " " + fault.name);
+            db.exec(reset);
+            if (*call.alreadySent)
+                db.exec(QString::fromUtf8(call.alreadySent));
+            const QString before = db.scalar(QString::fromUtf8(call.written));
+            log.lines.clear();
+            sandbox.scriptNext({{"path", call.path}, {"status", fault.status}, {"body", fault.body},
+                                {"content_type", fault.contentType}});
+
+            commands()->btnEnviaPedidosClick(101, QStringLiteral("VAREJO"));
+
+            const QStringList red = log.texts(LogColor::Red);
+            ASSERT_EQ(red.size(), 1) << log.texts(LogColor::Black).join(u'\n').toStdString();
+            EXPECT_TRUE(red[0].startsWith(QString::fromUtf8(call.opening))) << red[0].left(300).toStdString();
+            EXPECT_LT(red[0].size(), 2200);
+            const QStringList rows = logRows();
+            if (call.row) {
+                ASSERT_EQ(rows.size(), 1);
+                EXPECT_TRUE(rows[0].startsWith(QString::fromUtf8(call.row))) << rows[0].toStdString();
+            } else {
+                EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+            }
+            EXPECT_EQ(db.scalar(QString::fromUtf8(call.written)), before);
+            EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.pedido_integracao"
+                                               " where sequencial_pedido = 101 and situacao_integracao = 'E'")),
+                      "0");
+            EXPECT_EQ(sandbox.requests().back().path, call.path);
+        }
     }
 }
 

@@ -168,13 +168,17 @@ private:
 TEST_F(HttpClientTest, AnswersPastTheSizeLimitAreRefusedWhileTheyArrive)
 {
     const ScopedSetting limit("MAX_ANSWER_BYTES", "100000");
+    // Text answers travel compressed, so both the size on the wire and the size read count.
     struct Case {
         int bytes;
+        const char *type;
         bool refused;
     };
-    for (const Case c : {Case{100000, false}, Case{100001, true}, Case{5000000, true}}) {
-        SCOPED_TRACE(c.bytes);
-        sandbox.scriptNext({{"status", 200}, {"body", std::string(size_t(c.bytes), 'x')}});
+    for (const Case c : {Case{100000, "text/plain", false}, Case{100001, "text/plain", true},
+                         Case{5000000, "text/plain", true}, Case{100000, "application/octet-stream", false},
+                         Case{100001, "application/octet-stream", true}}) {
+        SCOPED_TRACE(testing::Message() << c.bytes << " " << c.type);
+        sandbox.scriptNext({{"status", 200}, {"body", std::string(size_t(c.bytes), 'x')}, {"content_type", c.type}});
         if (!c.refused) {
             EXPECT_EQ(client.send(request(QStringLiteral("/big"))).body.size(), c.bytes);
             continue;

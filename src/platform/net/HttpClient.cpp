@@ -131,8 +131,9 @@ HttpResponse HttpClient::send(const HttpRequest &request)
 
     if (timedOut)
         throw HttpError(tr("Tempo esgotado aguardando a resposta de %1 (%2 ms).").arg(where).arg(timeoutMs));
+    const auto tooLargeAnswer = [&] { return InvalidAnswer(tr("a resposta de %1 passa de %2 bytes.").arg(where).arg(maxBytes)); };
     if (tooLarge)
-        throw InvalidAnswer(tr("a resposta de %1 passa de %2 bytes.").arg(where).arg(maxBytes));
+        throw tooLargeAnswer();
 
     HttpResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -143,6 +144,9 @@ HttpResponse HttpClient::send(const HttpRequest &request)
     for (const auto &pair : reply->rawHeaderPairs())
         response.headers.append(pair);
     response.body = reply->readAll();
+    // A compressed answer may have passed the check above by its size on the wire.
+    if (response.body.size() > maxBytes)
+        throw tooLargeAnswer();
     response.finalUrl = reply->url();
     // A status arrived but the answer broke off: that is a transport failure too.
     // So is a success whose content could not be read.
