@@ -18,5 +18,8 @@ done
 
 start_host 3
 sleep 4
-xdotool key alt+l; shot screen-grid-brazilian.png 2
+xdotool key alt+l; sleep 2
+# Paged right to the weights and values.
+xdotool mousemove 900 611 click 1; sleep 0.5
+shot screen-grid-brazilian.png
 stop_host
