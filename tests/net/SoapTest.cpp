@@ -39,7 +39,8 @@ TEST(SoapEnvelope, RpcEncodedQualifiesOnlyTheOperationAndTypesItsParts)
     const QByteArray xml = writeEnvelope(call);
     EXPECT_TRUE(xml.contains("encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("<limit xsi:type=\"xsd:int\">30</limit>")) << xml.toStdString();
-    const XmlElement &operation = readXml(xml).child(QStringLiteral("Body"))->children.at(0);
+    const XmlElement envelope = readXml(xml);
+    const XmlElement &operation = envelope.child(QStringLiteral("Body"))->children.at(0);
     EXPECT_EQ(operation.namespaceUri, "urn:U_VXD-IVXDCep");
     EXPECT_EQ(operation.children.at(0).namespaceUri, "");
     EXPECT_EQ(operation.children.at(0).text, "RUA SÃO JOÃO");

@@ -157,7 +157,7 @@ TEST_F(OtherListsDb, ProdutosAndVeiculos)
     EXPECT_EQ(visiveis(veiculosColumns()),
               (QStringList{"SELECIONADO=[tick]", "CODIGO=Código", "DENOMINACAO=Descrição", "NUMERO_PLACA=Placa",
                            "UF_PLACA=UF", "MODELO=Modelo", "PROPRIETARIO=Proprietário"}));
-    const ui::GridColumn &ravex = veiculosColumns().at(2);
+    const ui::GridColumn ravex = veiculosColumns().at(2);
     EXPECT_EQ(ravex.name, QStringLiteral("cxGridDBTableViewIDRAVEX"));
     EXPECT_EQ(ravex.field, QStringLiteral("ID_INTEGRACAO_RAVEX"));
     EXPECT_EQ(ravex.caption, QStringLiteral("ID Ravex"));
