@@ -131,7 +131,9 @@ HttpResponse HttpClient::send(const HttpRequest &request)
 
     if (timedOut)
         throw HttpError(tr("Tempo esgotado aguardando a resposta de %1 (%2 ms).").arg(where).arg(timeoutMs));
-    const auto tooLargeAnswer = [&] { return InvalidAnswer(tr("a resposta de %1 passa de %2 bytes.").arg(where).arg(maxBytes)); };
+    const auto tooLargeAnswer = [&] {
+        return InvalidAnswer(tr("a resposta de %1 passa de %2 bytes.").arg(where).arg(maxBytes));
+    };
     if (tooLarge)
         throw tooLargeAnswer();
 
