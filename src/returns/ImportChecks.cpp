@@ -204,26 +204,26 @@ void ImportChecks::gravaAnotadas()
     const QList<double> ids = ProximosSequenciais(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"),
                                                   int(m_anotadas.size()));
     const QDateTime agora = DataHoraServidor(m_db);
+    db::JsonRows linhas({QStringLiteral("ID"), QStringLiteral("ROMANEIO"), QStringLiteral("PEDIDO"),
+                         QStringLiteral("DESCRICAO"), QStringLiteral("EMPRESA"), QStringLiteral("PLACA")});
     for (size_t i = 0; i < m_anotadas.size(); ++i) {
         Inconsistencia &row = m_anotadas[i];
         row.id = ids[qsizetype(i)];
         row.dataImportacao = m_rules.dateOnly ? QDateTime(agora.date(), QTime(0, 0)) : agora;
-        if (m_rules.recording == CheckRules::Recording::Table) {
-            db::Query insert(m_db, QStringLiteral(
-                "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"
-                " (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA,"
-                "  CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA)"
-                " VALUES (:ID, :ROMANEIO, :PEDIDO, :DESCRICAO, :EMPRESA, :DATA, :PLACA)"));
-            insert.setParam(QStringLiteral("ID"), row.id);
-            insert.setParam(QStringLiteral("ROMANEIO"), row.romaneio);
-            insert.setParam(QStringLiteral("PEDIDO"), row.pedido);
-            insert.setParam(QStringLiteral("DESCRICAO"), row.descricao);
-            insert.setParam(QStringLiteral("EMPRESA"), row.empresa);
-            insert.setParam(QStringLiteral("DATA"), m_rules.dateOnly ? db::Value(agora.date()) : db::Value(agora));
-            insert.setParam(QStringLiteral("PLACA"),
-                            m_rules.plateOnlyWhenSet ? plateValue(row.placa) : db::Value(row.placa));
-            insert.exec();
-        }
+        linhas.append({row.id, row.romaneio, row.pedido, row.descricao, row.empresa,
+                       m_rules.plateOnlyWhenSet ? plateValue(row.placa) : db::Value(row.placa)});
+    }
+    if (m_rules.recording == CheckRules::Recording::Table) {
+        db::Query insert(m_db, QStringLiteral(
+            "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"
+            " (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA,"
+            "  CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA)"
+            " SELECT I.ID, I.ROMANEIO, I.PEDIDO, I.DESCRICAO, I.EMPRESA, :DATA::timestamp, I.PLACA"
+            " FROM json_to_recordset(:LINHAS::json)"
+            "   AS I(ID numeric, ROMANEIO numeric, PEDIDO numeric, DESCRICAO text, EMPRESA numeric, PLACA text)"));
+        insert.setParam(QStringLiteral("DATA"), m_rules.dateOnly ? db::Value(agora.date()) : db::Value(agora));
+        insert.setParam(QStringLiteral("LINHAS"), linhas.param());
+        insert.exec();
     }
     InsereClausulaIn(m_db, 1, ids);
     std::move(m_anotadas.begin(), m_anotadas.end(), std::back_inserter(m_lista));
