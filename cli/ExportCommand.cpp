@@ -53,7 +53,7 @@ void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
 // order and its platform id.
 int sendThroughPlatform(Session &session, const db::DataSet &list)
 {
-    MonitoringRun run(session, LogStream::Error);
+    MonitoringRun run(session);
     db::Query integrado(session.database(),
                         QStringLiteral("SELECT P.ID_INTEGRACAO_RAVEX FROM ORVEX_VEN.PEDIDO P"
                                        " JOIN ORVEX_VEN.PEDIDO_INTEGRACAO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
@@ -105,6 +105,9 @@ int exportCommand(const QStringList &arguments)
     const ListPeriod days = period ? ListPeriod{period->from, period->to}
                                    : ListPeriod::ordersDefault(DataHoraServidor(db).date());
     openForPeriod(list, company, days);
+    // Every order of an empty list is no order at all: nothing to do, nothing failed.
+    if (!orders && list.recordCount() == 0)
+        return Finished;
     tickOrders(list, orders);
     if (platform)
         return sendThroughPlatform(session, list);
@@ -118,7 +121,9 @@ int exportCommand(const QStringList &arguments)
     // Exactly the files in place when the run ends, however it ends.
     const auto printWritten = qScopeGuard([&run] { printLines(run.writtenFiles()); });
     const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, shown);
-    return finished && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+    // Orders another workstation held or had sent were not exported by this run.
+    const bool everyOrder = run.ordersElsewhere().isEmpty();
+    return finished && everyOrder && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 
 } // namespace rot::cli

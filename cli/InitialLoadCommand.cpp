@@ -56,14 +56,16 @@ std::optional<QStringList> wantedKeys(const Arguments &args, const QString &opti
     return keys;
 }
 // The trip-monitoring layout takes vehicles through its platform, one
-// "Envia Carga" per ticked vehicle, each printing its log lines.
+// "Envia Carga" per ticked vehicle, each printing its log lines; it finished
+// only when every vehicle's send did.
 int sendVehiclesToMonitoring(Session &session, const db::DataSet &veiculos)
 {
     MonitoringRun run(session);
+    bool everyVehicle = true;
     for (int row = 0; row < veiculos.recordCount(); ++row)
         if (veiculos.value(row, QStringLiteral("SELECIONADO")).toInt() == 1)
-            run.commands().btnEnviaCargaClick(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
-    return run.exitStatus();
+            everyVehicle &= run.commands().btnEnviaCargaClick(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
+    return run.exitStatus(everyVehicle);
 }
 } // namespace
 

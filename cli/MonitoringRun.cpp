@@ -9,14 +9,11 @@ void ConsoleMonitoringLog::exibirLog(const QString &texto, monitoring::LogColor 
 {
     if (cor == monitoring::LogColor::Red)
         ++m_errors;
-    if (m_stream == LogStream::Output)
-        printLines({texto});
-    else
-        printError(texto);
+    printError(texto);
 }
 
-MonitoringRun::MonitoringRun(Session &session, LogStream log)
-    : m_session(session), m_log(log), m_commands(session.database(), m_http, m_log, session.company())
+MonitoringRun::MonitoringRun(Session &session)
+    : m_session(session), m_commands(session.database(), m_http, m_log, session.company())
 {
 }
 

@@ -7,19 +7,14 @@ namespace rot::cli {
 
 class Session;
 
-// Where the platform's log lines go: standard output when they are what the
-// command reports, standard error when the command prints results of its own.
-enum class LogStream { Output, Error };
-
-// The monitoring platform's log lines, one a line, red ones counted.
+// The monitoring platform's log lines, messages like any other: one a line on
+// standard error, red ones counted. Standard output keeps the results.
 class ConsoleMonitoringLog : public monitoring::MonitoringLog {
 public:
-    explicit ConsoleMonitoringLog(LogStream stream) : m_stream(stream) {}
     void exibirLog(const QString &texto, monitoring::LogColor cor) override;
     int errorCount() const { return m_errors; }
 
 private:
-    LogStream m_stream;
     int m_errors = 0;
 };
 
@@ -27,7 +22,7 @@ private:
 // It finished only when the command ended without a red line or an error message.
 class MonitoringRun {
 public:
-    explicit MonitoringRun(Session &session, LogStream log = LogStream::Output);
+    explicit MonitoringRun(Session &session);
 
     monitoring::MonitoringCommands &commands() { return m_commands; }
     // ended: what the button said of its operation.

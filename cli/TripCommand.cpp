@@ -1,5 +1,5 @@
 // roteirizacao trip: the monitoring screen's trip mode on one load ("Envia",
-// "Resolve", "Cancela", "Cancelar Rotas"), its log lines on standard output.
+// "Resolve", "Cancela", "Cancelar Rotas"), its log lines on standard error.
 #include "Arguments.h"
 #include "Commands.h"
 #include "MonitoringRun.h"

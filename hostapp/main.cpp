@@ -22,15 +22,30 @@ int fail(const QString &message)
     return 1;
 }
 
-// The host's own window, so that a screen opened without waiting lives beside it.
-int runHostWindow(QApplication &app, PluginLibrary &plugin)
+// The host window's texts in the session's language (1 Portuguese, 2 Spanish, 3 English).
+struct HostTexts {
+    const char *opened;
+    const char *again;
+};
+
+HostTexts hostTexts(int language)
 {
+    switch (language) {
+    case 2: return {"Integración Ruteo abierta sin esperar.\nCerrar esta ventana termina el programa.", "Abrir otra vez"};
+    case 3: return {"Routing Integration opened without waiting.\nClosing this window ends the program.", "Open again"};
+    default: return {"Integração Roteirização aberta sem esperar.\nFechar esta janela encerra o programa.", "Abrir outra vez"};
+    }
+}
+
+// The host's own window, so that a screen opened without waiting lives beside it.
+int runHostWindow(QApplication &app, PluginLibrary &plugin, int language)
+{
+    const HostTexts texts = hostTexts(language);
     QWidget window;
     window.setWindowTitle(QStringLiteral("ERP (host)"));
     auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Integração Roteirização aberta sem esperar.\n"
-                                                "Fechar esta janela encerra o programa."), &window));
-    auto *again = new QPushButton(QStringLiteral("Abrir outra vez"), &window);
+    layout->addWidget(new QLabel(QString::fromUtf8(texts.opened), &window));
+    auto *again = new QPushButton(QString::fromUtf8(texts.again), &window);
     QObject::connect(again, &QPushButton::clicked, [&plugin] {
         try {
             plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 0);
@@ -80,7 +95,7 @@ int main(int argc, char *argv[])
         int result = 0;
         if (parser.isSet(nonModal) && !parser.isSet(trip)) {
             plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 0);
-            result = runHostWindow(app, plugin);
+            result = runHostWindow(app, plugin, parser.value(language).toInt());
         } else {
             plugin.Ex_F_IntegracaoPedidosRoteirizacao(nullptr, 1);
         }

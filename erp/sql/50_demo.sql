@@ -480,7 +480,11 @@ begin
                               rota_monitoramento_poi = 'POI-' || sequencial_pedido
    where sequencial_romaneio = 301;
   -- Ravex: company 4's invoiced load 402 and Trafegus: company 2's invoiced load 202 (driver and
-  -- a delivery assistant) start with no platform id.
+  -- a delivery assistant) start with no platform id; the delivery clients of load 402 are the
+  -- platform's reference points already, so its deliveries can be looked up by them.
+  update orvex_fin.cliente c set id_integracao_ravex = 'PR-' || c.codigo_cliente
+   where c.codigo_cliente in (select coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+                                from orvex_ven.pedido p where p.sequencial_romaneio = 402);
 
   -- ------------------------------------------------------------ sequences past the generated keys
   perform setval('orvex_ven.sq_romaneio', 10000);

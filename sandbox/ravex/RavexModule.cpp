@@ -206,7 +206,7 @@ void RavexModule::installTrips(Routes &routes)
         m_trips[id].identificador = body.value("identificador", std::string());
         reply(response, 200, {{"success", true}, {"data", id}, {"message", "Viagem faturada incluída"}});
     });
-    routes.service("GET", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]*))",
+    routes.service("GET", R"(/ravex/api/viagem-faturada/([^/]+)/entrega/([^/]+))",
                    [this](const httplib::Request &request, httplib::Response &response) {
                        if (!authorised(request, response))
                            return;

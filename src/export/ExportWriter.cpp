@@ -21,9 +21,19 @@ ExportWriter::ExportWriter(const ExportContext &context)
 
 ExportWriter::~ExportWriter() = default;
 
+QString ExportWriter::filePath() const
+{
+    return publishedAs(m_filePath);
+}
+
 QString ExportWriter::fileName() const
 {
-    return m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).fileName();
+    return m_filePath.isEmpty() ? QString() : QFileInfo(filePath()).fileName();
+}
+
+QString ExportWriter::publishedAs(const QString &path) const
+{
+    return path.isEmpty() ? path : files()->publishedAs(path);
 }
 
 void ExportWriter::begin()
@@ -60,8 +70,10 @@ bool ExportWriter::run(const QString &subject, const std::function<void()> &body
     begin();
     try {
         body();
-        if (!m_context.files)
+        if (!m_context.files) {
             m_ownFiles->publish();
+            m_ownFiles->announce();
+        }
         return true;
     } catch (const db::ConnectionLost &) {
         m_filePath.clear();
@@ -79,9 +91,9 @@ void ExportWriter::reopen(db::Query &query, bool setCompany) const
     query.open();
 }
 
-QString ExportWriter::datedFileName(const QString &prefix) const
+FreeFileName ExportWriter::datedFileName(const QString &prefix) const
 {
-    return datedExportFileName(m_context.folder, prefix, DataHoraServidor(m_context.database).date());
+    return datedExportName(m_context.folder, prefix, DataHoraServidor(m_context.database).date());
 }
 
 void ExportWriter::startProgress(int maximum, const QString &path) const

@@ -16,6 +16,7 @@ class Progress;
 namespace rot {
 
 class FileBatch;
+struct FreeFileName;
 
 // What every export writer needs: the session, the export folder
 // (CAMINHO_GRAVACAO_ARQUIVO_EXP as stored), the company, and where to report.
@@ -45,8 +46,9 @@ public:
 
     const QString &errorString() const { return m_error; }
     // The file handed back (for the Roadnet and PathFind order writers the
-    // order file): full path and bare name; empty when none was written.
-    const QString &filePath() const { return m_filePath; }
+    // order file): full path and bare name, as published once the files are in
+    // place; empty when none was written.
+    QString filePath() const;
     QString fileName() const;
 
 protected:
@@ -68,7 +70,9 @@ protected:
     // Closes the query, sets CODIGO_EMPRESA when asked, opens it.
     void reopen(db::Query &query, bool setCompany) const;
     // The dated export file name for prefix (server date); creates the folder.
-    QString datedFileName(const QString &prefix) const;
+    FreeFileName datedFileName(const QString &prefix) const;
+    // Where a file of this writer went once published.
+    QString publishedAs(const QString &path) const;
     // Label "...", the bar's maximum, then "Gerando arquivo <path>...".
     void startProgress(int maximum, const QString &path) const;
     // Shown once the files are in place.

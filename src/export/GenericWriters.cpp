@@ -1,7 +1,7 @@
 #include "export/GenericWriters.h"
 
 #include "export/RoutingFiles.h"
-#include "platform/text/DatedFileName.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/text/ExportTextFile.h"
 #include "platform/ui/Progress.h"
 
@@ -21,10 +21,10 @@ bool GenericTextWriter::writeLines(const QString &prefix, const QString &subject
     return run(subject, [&] {
         context().progress.showProgress(count, QStringLiteral("..."));
         // Two exports in the same second take the next free name instead of replacing the first.
-        const QString path = firstFreeFileName(timeStampedStem(context(), prefix), QStringLiteral(".txt"));
+        ExportTextFile file(FreeFileName{timeStampedStem(context(), prefix), QStringLiteral(".txt")}, files());
+        const QString path = file.path();
         context().progress.setLabel(
             QCoreApplication::translate("GenericWriters", "Gerando Arquivo %1...").arg(QFileInfo(path).fileName()));
-        ExportTextFile file(path, files());
         for (int i = 0; i < count; ++i) {
             context().progress.setPosition(i);
             file.writeLine(line(i));

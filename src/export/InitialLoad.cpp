@@ -101,12 +101,21 @@ bool InitialLoad::veiculos(const db::DataSet &veiculos)
 
 bool InitialLoad::clientes(db::Query &clientes)
 {
+    if (!confirm(QT_TRANSLATE_NOOP("InitialLoad", "Deseja gerar a carga inicial dos clientes?")))
+        return false;
+    m_context.progress.showProgress(0, QString());
     if (m_layout == 5) {
         RoadnetClientWriter writer(m_context);
         return finish(writer, writer.write(clientes));
     }
+    // The PathFind client file of an export run says nothing; as an initial load it reports like the others.
     PathFindClientWriter writer(m_context);
-    return finish(writer, writer.write(clientes));
+    const bool written = finish(writer, writer.write(clientes));
+    m_context.progress.hideProgress();
+    if (written)
+        m_context.dialogs.message(ui::MessageKind::Information,
+                                  QCoreApplication::translate("InitialLoad", "Arquivo gerado com sucesso!"), m_caption);
+    return written;
 }
 
 bool InitialLoad::confirm(const char *question)

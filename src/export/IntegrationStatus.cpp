@@ -97,6 +97,24 @@ void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &
            nomeArquivo);
 }
 
+QList<qint64> ordersWithStatusRow(db::Database &db, const QList<qint64> &orders)
+{
+    QList<qint64> sent;
+    if (orders.isEmpty())
+        return sent;
+    QJsonArray numbers;
+    for (qint64 order : orders)
+        numbers.append(double(order));
+    db::Query integrados(db, QStringLiteral("SELECT I.SEQUENCIAL_PEDIDO FROM ORVEX_VEN.PEDIDO_INTEGRACAO I"
+                                            " WHERE I.SEQUENCIAL_PEDIDO IN (SELECT (E.N)::numeric"
+                                            " FROM json_array_elements_text(:PEDIDOS::json) AS E(N))"));
+    integrados.setParam(QStringLiteral("PEDIDOS"), QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact)));
+    integrados.open();
+    for (int row = 0; row < integrados.recordCount(); ++row)
+        sent << qint64(integrados.value(row, 0).toDouble());
+    return sent;
+}
+
 void atualizaClienteIntegracao(db::Database &db, const std::vector<TClienteRastreador> &clientes,
                                const QString &nomeArquivo)
 {

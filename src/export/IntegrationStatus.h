@@ -2,6 +2,7 @@
 
 #include "export/ExportRecords.h"
 
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -42,6 +43,9 @@ void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &
 // Q_AtualizaPedidoIntegracao: that statement, over :PEDIDOS (a JSON array of
 // [SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO] in list order) and :NOME_ARQUIVO.
 QString atualizaPedidoIntegracaoSql();
+
+// Of the given orders, those that have a status row (sent, by a file or the platform).
+QList<qint64> ordersWithStatusRow(db::Database &db, const QList<qint64> &orders);
 
 // The same for the clients of a Visilog client sheet, in ORVEX_VEN.CLIENTE_INTEGRACAO.
 void atualizaClienteIntegracao(db::Database &db, const std::vector<TClienteRastreador> &clientes,

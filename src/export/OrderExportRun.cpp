@@ -6,6 +6,7 @@
 #include "export/PathFindWriters.h"
 #include "export/RoadnetWriters.h"
 #include "export/VisilogSheetWriters.h"
+#include "host/Claims.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
@@ -15,9 +16,11 @@
 #include "platform/ui/Progress.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace rot {
@@ -65,9 +68,10 @@ int marcarPedidosSelecionados(db::Database &db, const db::DataSet &rows, const s
 // What the run records once its files are written, and the names the rows carry.
 struct OrderExportRun::StatusRows {
     std::vector<OrderStatus> orders;
-    QString orderFile;
+    QString orderFile; // full paths as written
     std::vector<TClienteRastreador> clients; // Visilog
     QString clientFile;
+    bool bareNames = false; // the rows carry the name without its folder
 };
 
 OrderExportRun::OrderExportRun(const ExportContext &context, int layout) : m_context(context), m_layout(layout) {}
@@ -78,6 +82,7 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
                          const std::function<void()> &refreshLists)
 {
     m_written.clear();
+    m_elsewhere.clear();
     // Layout 4 sends its orders through the monitoring platform: no file, ever.
     if (m_layout == 4) {
         m_context.dialogs.message(ui::MessageKind::Error,
@@ -86,12 +91,6 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
                                                               " pela plataforma de monitoramento, não por arquivo."));
         throw Abort();
     }
-    const QString question = list == ExportList::Pendentes
-        ? QCoreApplication::translate("OrderExportRun", "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")
-        : QCoreApplication::translate("OrderExportRun", "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?");
-    if (!m_context.dialogs.confirm(question))
-        return false;
-
     std::vector<int> ticked;
     if (rows.isOpen()) {
         const int tick = rows.requireField(QStringLiteral("SELECIONADO"));
@@ -99,8 +98,27 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
             if (rows.value(row, tick).toInt() == 1)
                 ticked.push_back(row);
     }
-    // The generic and Visilog layouts end without a word when nothing is ticked.
-    if (ticked.empty() && (m_layout == 1 || m_layout == 2))
+    if (ticked.empty())
+        refuseNothingTicked();
+    const QString question = list == ExportList::Pendentes
+        ? QCoreApplication::translate("OrderExportRun", "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")
+        : QCoreApplication::translate("OrderExportRun", "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?");
+    if (!m_context.dialogs.confirm(question))
+        return false;
+
+    bool finished = false;
+    retryOnConflict([&] { finished = exportOnce(list, rows, ticked); });
+    if (finished && refreshLists)
+        refreshLists();
+    return finished;
+}
+
+bool OrderExportRun::exportOnce(ExportList list, const db::DataSet &rows, std::vector<int> ticked)
+{
+    m_written.clear();
+    db::TransactionGuard transaction(m_context.database);
+    ticked = claimOrders(list, rows, ticked);
+    if (ticked.empty())
         return true;
 
     // The writers leave their files here; what is not in place when the run ends goes.
@@ -116,8 +134,7 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
         runGeneric(rows, ticked, statuses);
         break;
     case 2:
-        if (!runVisilog(list, rows, ticked, statuses))
-            return false;
+        runVisilog(list, rows, ticked, statuses);
         break;
     case 5:
         runRoadnet(rows, ticked, statuses);
@@ -126,13 +143,54 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
         runPathFind(rows, ticked, statuses);
         break;
     }
-    record(statuses);
-    // Committed: the files take their names (and the writers' success messages follow).
-    const auto written = qScopeGuard([this] { m_written = m_files->published(); });
+    // The files take their names first, so that the status rows name them as published.
     m_files->publish();
-    if (refreshLists)
-        refreshLists();
+    try {
+        record(statuses);
+        transaction.commit();
+    } catch (...) {
+        m_files->withdraw();
+        throw;
+    }
+    m_written = m_files->published();
+    m_files->announce();
     return true;
+}
+
+std::vector<int> OrderExportRun::claimOrders(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked)
+{
+    if (ticked.empty())
+        return ticked;
+    const int pedido = rows.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const auto orderOf = [&](int row) { return qint64(std::trunc(rows.value(row, pedido).toDouble())); };
+    QList<qint64> orders;
+    for (int row : ticked)
+        orders << orderOf(row);
+    QList<qint64> elsewhere = claimForTransaction(m_context.database, ClaimKind::Order, orders);
+    // Claimed now, an order another workstation sent a moment ago shows its status row.
+    if (list == ExportList::Pendentes) {
+        QList<qint64> claimed;
+        for (qint64 order : orders)
+            if (!elsewhere.contains(order))
+                claimed << order;
+        elsewhere << ordersWithStatusRow(m_context.database, claimed);
+    }
+    std::sort(elsewhere.begin(), elsewhere.end());
+    elsewhere.erase(std::unique(elsewhere.begin(), elsewhere.end()), elsewhere.end());
+    m_elsewhere = elsewhere;
+    if (elsewhere.isEmpty())
+        return ticked;
+    QStringList numbers;
+    for (qint64 order : elsewhere)
+        numbers << QString::number(order);
+    m_context.dialogs.message(ui::MessageKind::Warning,
+                              QCoreApplication::translate("OrderExportRun", "Pedidos já enviados por outra estação: %1.")
+                                  .arg(numbers.join(QStringLiteral(", "))));
+    std::vector<int> free;
+    for (int row : ticked)
+        if (!elsewhere.contains(orderOf(row)))
+            free.push_back(row);
+    return free;
 }
 
 void OrderExportRun::runGeneric(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses)
@@ -154,11 +212,12 @@ void OrderExportRun::runGeneric(const db::DataSet &rows, const std::vector<int> 
     GenericOrderWriter orderWriter(m_context);
     require(orderWriter.write(pedidos));
     statuses.orders = orderStatuses(pedidos);
-    statuses.orderFile = orderWriter.fileName();
+    statuses.orderFile = orderWriter.filePath();
+    statuses.bareNames = true;
     informSuccess();
 }
 
-bool OrderExportRun::runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked,
+void OrderExportRun::runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked,
                                 StatusRows &statuses)
 {
     const OrderSource source = list == ExportList::Pendentes ? OrderSource::Pendentes : OrderSource::Reenvio;
@@ -195,21 +254,15 @@ bool OrderExportRun::runVisilog(ExportList list, const db::DataSet &rows, const 
     if (!clientes.empty()) {
         VisilogClientSheetWriter clientWriter(m_context);
         require(clientWriter.write(clientes));
-        // A sheet the user chose not to replace holds none of these clients.
-        if (!clientWriter.fileName().isEmpty()) {
-            statuses.clients = std::move(clientes);
-            statuses.clientFile = clientWriter.fileName();
-        }
+        statuses.clients = std::move(clientes);
+        statuses.clientFile = clientWriter.filePath();
     }
     VisilogOrderSheetWriter orderWriter(m_context);
     require(orderWriter.write(pedidos));
-    // Declining to replace the order sheet ends the run with nothing written or recorded.
-    if (orderWriter.fileName().isEmpty())
-        return false;
     statuses.orders = orderStatuses(pedidos);
-    statuses.orderFile = orderWriter.fileName();
+    statuses.orderFile = orderWriter.filePath();
+    statuses.bareNames = true;
     informSuccess();
-    return true;
 }
 
 void OrderExportRun::runRoadnet(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses)
@@ -242,14 +295,16 @@ void OrderExportRun::runPathFind(const db::DataSet &rows, const std::vector<int>
     statuses.orderFile = orderWriter.filePath();
 }
 
-// Every status row of the run in one transaction.
+// Every status row of the run, naming the files as published.
 void OrderExportRun::record(const StatusRows &statuses)
 {
-    db::TransactionGuard transaction(m_context.database);
+    const auto published = [this, &statuses](const QString &file) {
+        const QString path = m_files->publishedAs(file);
+        return statuses.bareNames ? QFileInfo(path).fileName() : path;
+    };
     if (!statuses.clientFile.isEmpty())
-        atualizaClienteIntegracao(m_context.database, statuses.clients, statuses.clientFile);
-    atualizaPedidoIntegracao(m_context.database, statuses.orders, statuses.orderFile);
-    transaction.commit();
+        atualizaClienteIntegracao(m_context.database, statuses.clients, published(statuses.clientFile));
+    atualizaPedidoIntegracao(m_context.database, statuses.orders, published(statuses.orderFile));
 }
 
 void OrderExportRun::requireFolder()
@@ -263,14 +318,31 @@ void OrderExportRun::requireFolder()
     throw Abort();
 }
 
-void OrderExportRun::requireKeyList(const db::DataSet &rows, const std::vector<int> &ticked)
+void OrderExportRun::refuseNothingTicked()
 {
-    if (marcarPedidosSelecionados(m_context.database, rows, ticked) >= 1)
-        return;
+    // The file layouts' own refusal where they have one (folder first), else a word of ours.
+    if (m_layout == 1 || m_layout == 2) {
+        m_context.dialogs.message(ui::MessageKind::Warning,
+                                  QCoreApplication::translate("OrderExportRun", "Nenhum pedido selecionado."));
+        m_context.progress.hideProgress();
+        throw Abort();
+    }
+    requireFolder();
+    refuseNoKey();
+}
+
+void OrderExportRun::refuseNoKey()
+{
     m_context.dialogs.message(ui::MessageKind::Error,
         QCoreApplication::translate("OrderExportRun", "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
     m_context.progress.hideProgress();
     throw Abort();
+}
+
+void OrderExportRun::requireKeyList(const db::DataSet &rows, const std::vector<int> &ticked)
+{
+    if (marcarPedidosSelecionados(m_context.database, rows, ticked) < 1)
+        refuseNoKey();
 }
 
 void OrderExportRun::require(bool written)

@@ -31,10 +31,11 @@ enum class ExportList {
 
 // The order export run: the ticked rows of an order list written to the files
 // of the company's routing layout, then a status row per exported order. All or
-// nothing: the files wait under temporary names in the export folder while
-// every status row of the run goes in one transaction; only after its commit
-// do they take their names. A failure before the commit leaves no export file
-// and no status row.
+// nothing, in one transaction: the run claims its orders (those another
+// workstation holds or has just sent are left out and named), the files wait
+// under temporary names in the export folder, take their names without
+// replacing any file, and the status rows name them as published; a failed
+// commit withdraws them. A failure leaves no export file and no status row.
 class OrderExportRun {
 public:
     // context.folder and context.companyCode as the company's parameters give them.
@@ -45,22 +46,30 @@ public:
     // them. Only shown rows whose SELECIONADO is 1 are exported, and exactly
     // those get status rows. refreshLists runs once, after the files are in
     // place. Returns false when the user declined. A refusal or a writer's
-    // failure ends in rot::Abort after its message; other failures propagate.
+    // failure ends in rot::Abort after its message; other failures propagate
+    // (a conflict with another workstation after three runs, in words).
     // Layout 4 sends through the monitoring platform and is always refused.
     bool run(ExportList list, const db::DataSet &rows, const std::vector<int> &shown,
              const std::function<void()> &refreshLists = {});
 
     // Every file the last run put in place, full paths, in writing order.
     const QStringList &writtenFiles() const { return m_written; }
+    // The ticked orders the last run left out: another workstation held or had sent them.
+    const QList<qint64> &ordersElsewhere() const { return m_elsewhere; }
 
 private:
     struct StatusRows;
+    bool exportOnce(ExportList list, const db::DataSet &rows, std::vector<int> ticked);
+    std::vector<int> claimOrders(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked);
     void runGeneric(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
-    bool runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
+    void runVisilog(ExportList list, const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
     void runRoadnet(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
     void runPathFind(const db::DataSet &rows, const std::vector<int> &ticked, StatusRows &statuses);
     void record(const StatusRows &statuses);
     void requireFolder();
+    // Nothing ticked: the refusal, before any question; ends in rot::Abort.
+    [[noreturn]] void refuseNothingTicked();
+    [[noreturn]] void refuseNoKey();
     void requireKeyList(const db::DataSet &rows, const std::vector<int> &ticked);
     void require(bool written);
     // "Arquivo gerado com sucesso!" once the files are in place.
@@ -70,6 +79,7 @@ private:
     int m_layout;
     std::unique_ptr<FileBatch> m_files;
     QStringList m_written;
+    QList<qint64> m_elsewhere;
 };
 
 // Key 1 of ORVEX.CLAUSULA_IN emptied, then filled with the SEQUENCIAL_PEDIDO of

@@ -3,6 +3,7 @@
 #include "export/ExportLines.h"
 #include "export/ExportQueries.h"
 #include "host/text/TextoUtil.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/db/Query.h"
 #include "platform/text/ExportTextFile.h"
 #include "platform/ui/Progress.h"
@@ -34,8 +35,9 @@ bool PathFindClientWriter::write(db::Query &clients)
 {
     return run(QCoreApplication::translate("PathFindWriters", "clientes"), [&] {
         reopen(clients, true);
-        const QString path = datedFileName(QStringLiteral("REMESSA_CLIENTE"));
-        ExportTextFile file(path, files());
+        const FreeFileName name = datedFileName(QStringLiteral("REMESSA_CLIENTE"));
+        ExportTextFile file(name, files());
+        const QString path = file.path();
         const int count = clients.recordCount();
         startProgress(count, path);
         const ClientLine line(clients, ClientLine::Coordinates::AsGiven);
@@ -58,8 +60,9 @@ bool PathFindProductWriter::write(db::Query &products, bool initialLoad)
 {
     return run(QCoreApplication::translate("PathFindWriters", "produtos"), [&] {
         reopen(products, !initialLoad);
-        const QString path = datedFileName(QStringLiteral("REMESSA_PRODUTO"));
-        ExportTextFile file(path, files());
+        const FreeFileName name = datedFileName(QStringLiteral("REMESSA_PRODUTO"));
+        ExportTextFile file(name, files());
+        const QString path = file.path();
         const int count = products.recordCount();
         startProgress(count, path);
         enum { Codigo, Linha, Descricao, Caixa, Bruto, Liquido, Situacao };
@@ -92,8 +95,9 @@ bool PathFindOrderWriter::write(db::Query &orders, db::Query &items)
 {
     return run(QCoreApplication::translate("PathFindWriters", "pedidos"), [&] {
         reopen(orders, true);
-        const QString path = datedFileName(QStringLiteral("REMESSA_PEDIDO"));
-        ExportTextFile file(path, files());
+        const FreeFileName name = datedFileName(QStringLiteral("REMESSA_PEDIDO"));
+        ExportTextFile file(name, files());
+        const QString path = file.path();
         const int count = orders.recordCount();
         startProgress(count, path);
         enum { Cliente, Tipo, Ano, Mes, Dia, Pedido, Representante, NomeRepresentante, Valor };
@@ -136,8 +140,9 @@ bool PathFindVehicleWriter::write(db::Query &vehicles)
 {
     return run(QCoreApplication::translate("PathFindWriters", "veículos"), [&] {
         reopen(vehicles, false);
-        const QString path = datedFileName(QStringLiteral("REMESSA_VEICULO"));
-        ExportTextFile file(path, files());
+        const FreeFileName name = datedFileName(QStringLiteral("REMESSA_VEICULO"));
+        ExportTextFile file(name, files());
+        const QString path = file.path();
         const int count = vehicles.recordCount();
         startProgress(count, path);
         enum { Placa, Codigo, Situacao, Carga, M3 };

@@ -2,6 +2,7 @@
 
 #include "export/ExportLines.h"
 #include "export/ExportQueries.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/db/Query.h"
 #include "platform/text/ExportTextFile.h"
 #include "platform/ui/Progress.h"
@@ -23,10 +24,12 @@ bool RoadnetOrderWriter::write(db::Query &orders, db::Query &items)
     m_itemFilePath.clear();
     return run(QCoreApplication::translate("RoadnetWriters", "pedidos"), [&] {
         reopen(orders, true);
-        const QString orderPath = datedFileName(QStringLiteral("Pedido"));
-        const QString itemPath = datedFileName(QStringLiteral("Produto"));
-        ExportTextFile orderFile(orderPath, files());
-        ExportTextFile itemFile(itemPath, files());
+        const FreeFileName orderName = datedFileName(QStringLiteral("Pedido"));
+        const FreeFileName itemName = datedFileName(QStringLiteral("Produto"));
+        ExportTextFile orderFile(orderName, files());
+        const QString orderPath = orderFile.path();
+        ExportTextFile itemFile(itemName, files());
+        const QString itemPath = itemFile.path();
         const int count = orders.recordCount();
         startProgress(count, orderPath);
 
@@ -66,8 +69,9 @@ bool RoadnetClientWriter::write(db::Query &clients)
 {
     return run(QCoreApplication::translate("RoadnetWriters", "clientes"), [&] {
         reopen(clients, true);
-        const QString path = datedFileName(QStringLiteral("REMESSA_CLIENTE"));
-        ExportTextFile file(path, files());
+        const FreeFileName name = datedFileName(QStringLiteral("REMESSA_CLIENTE"));
+        ExportTextFile file(name, files());
+        const QString path = file.path();
         const int count = clients.recordCount();
         startProgress(count, path);
         const ClientLine line(clients, ClientLine::Coordinates::CommaDecimals);
@@ -85,8 +89,9 @@ bool RoadnetProductWriter::write(db::Query &products, bool initialLoad)
 {
     return run(QCoreApplication::translate("RoadnetWriters", "produtos"), [&] {
         reopen(products, !initialLoad);
-        const QString path = datedFileName(QStringLiteral("REMESSA_PRODUTO"));
-        ExportTextFile file(path, files());
+        const FreeFileName name = datedFileName(QStringLiteral("REMESSA_PRODUTO"));
+        ExportTextFile file(name, files());
+        const QString path = file.path();
         const int count = products.recordCount();
         startProgress(count, path);
         const ColumnText product(products, {"CODIGO_PRODUTO", "DESCRICAO"});

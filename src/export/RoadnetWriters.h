@@ -19,7 +19,7 @@ public:
     // orders/items: qryRemessaPedido / qryRemessaItensPedido; their
     // CODIGO_EMPRESA is set here.
     bool write(db::Query &orders, db::Query &items);
-    const QString &itemFilePath() const { return m_itemFilePath; }
+    QString itemFilePath() const { return publishedAs(m_itemFilePath); }
 
 private:
     QString m_itemFilePath;

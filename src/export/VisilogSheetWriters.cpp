@@ -1,6 +1,7 @@
 #include "export/VisilogSheetWriters.h"
 
 #include "export/RoutingFiles.h"
+#include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/sheet/SheetWriter.h"
 #include "platform/ui/DialogService.h"
@@ -43,17 +44,13 @@ bool writeSheet(const ExportContext &context, const QString &prefix, const QStri
         return false;
     }
     context.progress.showProgress(int(records.size()), QStringLiteral("..."));
-    const QString path = timeStampedStem(context, prefix) + QStringLiteral(".xls");
+    // A sheet of the same second, this workstation's or another's, is never replaced: the next free name is taken.
+    const FreeFileName name{timeStampedStem(context, prefix), QStringLiteral(".xls")};
+    const QString path = name.firstFree();
     context.progress.setLabel(
         QCoreApplication::translate("VisilogSheetWriters", "Gerando Arquivo %1...").arg(QFileInfo(path).fileName()));
-    if (QFileInfo::exists(path)
-        && !context.dialogs.confirm(QCoreApplication::translate(
-                                        "VisilogSheetWriters",
-                                        "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"),
-                                    QString(), ui::QuestionIcon::Warning))
-        return true;
     try {
-        const std::unique_ptr<SheetWriter> sheet = createXlsWriter(path, context.files);
+        const std::unique_ptr<SheetWriter> sheet = createXlsWriter(path, name, context.files);
         sheet->addSheet(sheetName);
         for (size_t i = 0; i < records.size(); ++i) {
             context.progress.setPosition(int(i));

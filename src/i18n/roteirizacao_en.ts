@@ -66,6 +66,17 @@
         <source>gravar</source>
         <translation>write</translation>
     </message>
+    <message>
+        <source>nenhum nome livre</source>
+        <translation>no free name</translation>
+    </message>
+</context>
+<context>
+    <name>Claims</name>
+    <message>
+        <source>Outra estação está usando os mesmos registros; tente novamente.</source>
+        <translation>Another workstation is using the same records; try again.</translation>
+    </message>
 </context>
 <context>
     <name>DataGrid</name>
@@ -234,12 +245,27 @@
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
         <translation>OPERATION NOT ALLOWED! You must select at least one vehicle. Please check.</translation>
     </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos clientes?</source>
+        <translation>Do you want to generate the initial load of the clients?</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringCommands</name>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Order %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +293,14 @@
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados pela plataforma de monitoramento, não por arquivo.</source>
         <translation>OPERATION NOT ALLOWED! This company&apos;s orders are sent through the monitoring platform, not by file.</translation>
+    </message>
+    <message>
+        <source>Pedidos já enviados por outra estação: %1.</source>
+        <translation>Orders already sent by another workstation: %1.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido selecionado.</source>
+        <translation>No order selected.</translation>
     </message>
 </context>
 <context>
@@ -537,12 +571,6 @@
     <message>
         <source>Gerando Arquivo %1...</source>
         <translation>Generating File %1...</translation>
-    </message>
-    <message>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>The specified file already exists. <byte value="xd"/>
-Do you want to overwrite the existing file?</translation>
     </message>
     <message>
         <source>Erro ao Salvar o arquivo no caminho %1</source>
@@ -904,6 +932,22 @@ Do you want to overwrite the existing file?</translation>
         <source>Arquivo salvo em %1</source>
         <translation>File saved to %1</translation>
     </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Os pedidos listados são de outra empresa. Localize os pedidos da empresa escolhida.</source>
+        <translation>OPERATION NOT ALLOWED! The orders listed belong to another company. Search the orders of the chosen company.</translation>
+    </message>
+    <message>
+        <source>Período inválido: a data inicial é posterior à data final.</source>
+        <translation>Invalid period: the start date is after the end date.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido selecionado.</source>
+        <translation>No order selected.</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>rot::TF_PesquisaGlobal</name>
@@ -1100,6 +1144,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Erro ao executar %1</source>
         <translation>Error executing %1</translation>
     </message>
+    <message>
+        <source>Atenção! Falha em %1 - %2 não informado, a chamada não foi feita, verifique no console de integração</source>
+        <translation>Attention! Failure in %1 - %2 not given, the call was not made, check the integration console</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::PathFindTrips</name>
@@ -1261,6 +1309,14 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
         <translation>Warning! Failed to send the Vehicle - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>O pedido %1 está sendo enviado por outra estação.</source>
+        <translation>Order %1 is being sent by another workstation.</translation>
+    </message>
+    <message>
+        <source>O veículo %1 está sendo enviado por outra estação.</source>
+        <translation>Vehicle %1 is being sent by another workstation.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1629,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
         <translation>Attention! Routing cancellation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>A carga %1 está sendo enviada por outra estação.</source>
+        <translation>Load %1 is being sent by another workstation.</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,17 @@
         <source>gravar</source>
         <translation>grabar</translation>
     </message>
+    <message>
+        <source>nenhum nome livre</source>
+        <translation>ningún nombre libre</translation>
+    </message>
+</context>
+<context>
+    <name>Claims</name>
+    <message>
+        <source>Outra estação está usando os mesmos registros; tente novamente.</source>
+        <translation>Otra estación está usando los mismos registros; inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DataGrid</name>
@@ -234,12 +245,27 @@
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
         <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un vehículo. Por favor, verifique.</translation>
     </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos clientes?</source>
+        <translation>¿Desea generar la carga inicial de los clientes?</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringCommands</name>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Pedido %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +293,14 @@
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! Os pedidos desta empresa são enviados pela plataforma de monitoramento, não por arquivo.</source>
         <translation>¡OPERACIÓN NO PERMITIDA! Los pedidos de esta empresa se envían por la plataforma de monitoreo, no por archivo.</translation>
+    </message>
+    <message>
+        <source>Pedidos já enviados por outra estação: %1.</source>
+        <translation>Pedidos ya enviados por otra estación: %1.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido selecionado.</source>
+        <translation>Ningún pedido seleccionado.</translation>
     </message>
 </context>
 <context>
@@ -537,12 +571,6 @@
     <message>
         <source>Gerando Arquivo %1...</source>
         <translation>Generando Archivo %1...</translation>
-    </message>
-    <message>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>El archivo indicado ya existe. <byte value="xd"/>
-¿Desea sobrescribir el archivo existente?</translation>
     </message>
     <message>
         <source>Erro ao Salvar o arquivo no caminho %1</source>
@@ -904,6 +932,22 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Arquivo salvo em %1</source>
         <translation>Archivo guardado en %1</translation>
     </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Os pedidos listados são de outra empresa. Localize os pedidos da empresa escolhida.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Los pedidos listados son de otra empresa. Busque los pedidos de la empresa elegida.</translation>
+    </message>
+    <message>
+        <source>Período inválido: a data inicial é posterior à data final.</source>
+        <translation>Período inválido: la fecha inicial es posterior a la fecha final.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido selecionado.</source>
+        <translation>Ningún pedido seleccionado.</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt)</source>
+        <translation>Archivos de Texto (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>rot::TF_PesquisaGlobal</name>
@@ -1100,6 +1144,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Erro ao executar %1</source>
         <translation>Error al ejecutar %1</translation>
     </message>
+    <message>
+        <source>Atenção! Falha em %1 - %2 não informado, a chamada não foi feita, verifique no console de integração</source>
+        <translation>¡Atención! Falla en %1 - %2 no informado, la llamada no fue hecha, verifique en la consola de integración</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::PathFindTrips</name>
@@ -1261,6 +1309,14 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
         <translation>¡Atención! Falla en el envío del Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>O pedido %1 está sendo enviado por outra estação.</source>
+        <translation>El pedido %1 está siendo enviado por otra estación.</translation>
+    </message>
+    <message>
+        <source>O veículo %1 está sendo enviado por outra estação.</source>
+        <translation>El vehículo %1 está siendo enviado por otra estación.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1629,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
         <translation>¡Atención! Falla en la Cancelación de la Ruteirización - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>A carga %1 está sendo enviada por outra estação.</source>
+        <translation>La carga %1 está siendo enviada por otra estación.</translation>
     </message>
 </context>
 <context>

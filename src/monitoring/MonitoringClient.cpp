@@ -4,6 +4,7 @@
 #include "monitoring/JsonSearch.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Settings.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/net/Answer.h"
@@ -18,7 +19,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MonitoringClient", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::MonitoringClient"}, text);
 }
 
 const QString kMask = QStringLiteral("*****");
@@ -374,6 +376,41 @@ std::optional<Answer> MonitoringClient::lookUpOrStop(const QString &url, const Q
         stop(pendingLabel, body, sentence);
     m_state.vStatusCode = answer.status;
     return answer;
+}
+
+QString MonitoringClient::address(const QString &recurso, const std::vector<AddressValue> &values,
+                                  const QString &pendingLabel, const QString &body)
+{
+    QString url = recurso;
+    for (const AddressValue &value : values) {
+        if (value.value.trimmed().isEmpty()) {
+            m_lastStatus = 0;
+            m_lastResponse.clear();
+            m_state.vStatusCode = 0;
+            m_state.vJsonEnvio = body;
+            m_state.vIdentificador = pendingLabel;
+            const QString name = value.name.startsWith(QLatin1Char(':')) ? value.name.mid(1) : value.name;
+            const QString sentence = tr("Atenção! Falha em %1 - %2 não informado, a chamada não foi feita, verifique no "
+                                        "console de integração")
+                                         .arg(m_lastResourceName, name);
+            exibirLog(sentence, LogColor::Red);
+            throw CommandStop(sentence);
+        }
+        if (value.name.startsWith(QLatin1Char(':')))
+            url.replace(value.name, value.value);
+        else
+            url += value.value;
+    }
+    return url;
+}
+
+std::unique_ptr<Claim> MonitoringClient::claimOrStop(ClaimKind kind, qint64 key, const QString &sentence)
+{
+    auto claim = std::make_unique<Claim>(m_db, kind, key);
+    if (claim->isHeld())
+        return claim;
+    exibirLog(sentence, LogColor::Red);
+    throw CommandStop(sentence);
 }
 
 bool MonitoringClient::runCommand(const QString &action, const std::function<void()> &operation)

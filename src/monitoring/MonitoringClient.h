@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Claims.h"
 #include "monitoring/IntegrationConsole.h"
 #include "monitoring/MonitoringLog.h"
 #include "monitoring/MonitoringParameters.h"
@@ -9,7 +10,9 @@
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace rot::db {
 class Database;
@@ -119,6 +122,23 @@ public:
                                        const QString &sentence);
     [[noreturn]] void stop(const QString &pendingLabel, const QString &body, const QString &sentence,
                            const std::exception *error = nullptr);
+
+    // One value of a resource's address: the placeholder it replaces
+    // (":name"), or, for an address that takes it at its end, its name.
+    struct AddressValue {
+        QString name;
+        QString value;
+    };
+    // The address of the resource opened last with its values in place. A
+    // value that would be empty fails the call before it is made: the red line
+    // names it, the failure row goes under pendingLabel, the command stops.
+    QString address(const QString &recurso, const std::vector<AddressValue> &values, const QString &pendingLabel,
+                    const QString &body);
+
+    // Claims what the command is about to send, waiting a bounded time for
+    // another workstation that is sending it; when the wait runs out, the red
+    // line `sentence` and a CommandStop.
+    std::unique_ptr<Claim> claimOrStop(ClaimKind kind, qint64 key, const QString &sentence);
 
     // A button: the command's operation with every error caught, shown and logged.
     // False when an error (the silent stop included) ended the operation.

@@ -4,8 +4,25 @@
 #include "monitoring/RavexRoutes.h"
 #include "monitoring/TripOperations.h"
 #include "monitoring/TripQueries.h"
+#include "platform/db/DataSet.h"
+
+#include <QCoreApplication>
 
 namespace rot::monitoring {
+
+std::vector<TickedOrder> tickedOrders(const db::DataSet &list, const std::vector<int> &rows)
+{
+    std::vector<TickedOrder> orders;
+    if (!list.isOpen())
+        return orders;
+    const int tick = list.requireField(QStringLiteral("SELECIONADO"));
+    const int pedido = list.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const int tipoCliente = list.requireField(QStringLiteral("DESCRICAO_TIPO_CLIENTE"));
+    for (int row : rows)
+        if (list.value(row, tick).toInt() == 1)
+            orders.push_back({list.value(row, pedido).toDouble(), list.value(row, tipoCliente).toText()});
+    return orders;
+}
 
 MonitoringCommands::MonitoringCommands(db::Database &db, net::HttpClient &http, MonitoringLog &log, double codigoEmpresa)
     : m_client(db, http, log)
@@ -19,6 +36,18 @@ bool MonitoringCommands::btnEnviaPedidosClick(double sequencialPedido, const QSt
     return m_client.runCommand(QStringLiteral("Envia Pedido"), [&] {
         RavexOrders(m_client).operacaoEnviaPedido(sequencialPedido, descricaoTipoCliente);
     });
+}
+
+bool MonitoringCommands::enviaPedidosMarcados(const std::vector<TickedOrder> &orders)
+{
+    bool every = true;
+    for (const TickedOrder &order : orders) {
+        m_client.exibirLog(QCoreApplication::translate("MonitoringCommands", "Pedido %1")
+                               .arg(db::Value(order.sequencialPedido).toText()),
+                           LogColor::Black);
+        every &= btnEnviaPedidosClick(order.sequencialPedido, order.descricaoTipoCliente);
+    }
+    return every;
 }
 
 bool MonitoringCommands::btnEnviaCargaClick(double codigoEquipamento)

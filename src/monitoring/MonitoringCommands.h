@@ -2,9 +2,24 @@
 
 #include "monitoring/MonitoringClient.h"
 
+#include <vector>
+
+namespace rot::db {
+class DataSet;
+}
+
 namespace rot::monitoring {
 
 class TripOperations;
+
+// An order ticked for "Envia Pedidos".
+struct TickedOrder {
+    double sequencialPedido = 0;
+    QString descricaoTipoCliente;
+};
+
+// The ticked orders of an order list, among rows (data-set rows in the order shown).
+std::vector<TickedOrder> tickedOrders(const db::DataSet &list, const std::vector<int> &rows);
 
 // The three commands the main screen runs through the monitoring screen, each
 // as its button runs it: every error caught, shown and logged.
@@ -16,6 +31,9 @@ public:
 
     // Each click is false when an error (the silent stop included) ended its operation.
     bool btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente);
+    // "Envia Pedidos" of each order in turn, each introduced by a line naming
+    // it; false when any of them ended early.
+    bool enviaPedidosMarcados(const std::vector<TickedOrder> &orders);
     bool btnEnviaCargaClick(double codigoEquipamento);
     bool btnProcessaRetornoClick();
 

@@ -1,6 +1,7 @@
 #include "monitoring/PathFindTrips.h"
 
 #include "monitoring/TripQueries.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("PathFindTrips", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::PathFindTrips"}, text);
 }
 
 
@@ -34,11 +36,11 @@ QString PathFindTrips::load() const
     return QString::number(m_romaneio);
 }
 
-QString PathFindTrips::routeUrl(const QString &recurso) const
+QString PathFindTrips::routeUrl(const QString &recurso, const QString &pendingLabel) const
 {
     const auto romaneio = TripQueries::romaneio(m_client.database(), m_client.state().vCodigoEmpresa, m_romaneio);
     const QString id = romaneio->eof() ? QString() : romaneio->field(QStringLiteral("ROTA_MONITORAMENTO_ID")).toText();
-    return QString(recurso).replace(QStringLiteral(":idRoute"), id);
+    return m_client.address(recurso, {{QStringLiteral(":idRoute"), id}}, pendingLabel, QStringLiteral("{}"));
 }
 
 void PathFindTrips::operacaoEnvia()
@@ -89,7 +91,7 @@ void PathFindTrips::liberarViagem(const QString &resource)
     const auto row = m_client.openResource(resource, tr("Enviando Liberação de Viagem"));
     if (!row)
         throw CommandStop(QString());
-    const QString url = routeUrl(row->recurso);
+    const QString url = routeUrl(row->recurso, QStringLiteral("Liberação de Viagem Pendente"));
     const QString body = QStringLiteral("{}");
     const QString logged = QStringLiteral("Apenas url: ") + url;
     const QString failure = tr("Atenção! Falha na Liberação da Viagem - %1");
@@ -109,7 +111,7 @@ void PathFindTrips::consultarLiberacaoViagem(const QString &resource)
     const auto row = m_client.openResource(resource, tr("Consultando Liberação de Viagem"));
     if (!row)
         throw CommandStop(QString());
-    const QString url = routeUrl(row->recurso);
+    const QString url = routeUrl(row->recurso, QStringLiteral("Processo de Liberação de Viagem Pendente"));
     const QString body = QStringLiteral("{}");
     const QString failure = tr("Atenção! Falha na Liberação da Viagem - %1");
     // A release still under way is an answer of the platform; a refusal (any
@@ -132,7 +134,7 @@ void PathFindTrips::reverterLiberacaoViagem(const QString &resource)
     const auto row = m_client.openResource(resource, tr("Cancelando Liberação de Viagem"));
     if (!row)
         throw CommandStop(QString());
-    const QString url = routeUrl(row->recurso);
+    const QString url = routeUrl(row->recurso, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"));
     const QString body = QStringLiteral("{}");
     // Anything but the reverted release is the call's failure: the trip stays released.
     const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"),

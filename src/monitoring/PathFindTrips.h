@@ -22,8 +22,9 @@ private:
     void consultarLiberacaoViagem(const QString &resource);
     void reverterLiberacaoViagem(const QString &resource);
 
-    // The URL of a release resource: ":idRoute" replaced by the load's route id.
-    QString routeUrl(const QString &recurso) const;
+    // The URL of a release resource: ":idRoute" replaced by the load's route id;
+    // no route id stops the command before the call.
+    QString routeUrl(const QString &recurso, const QString &pendingLabel) const;
     QString load() const;
 
     MonitoringClient &m_client;

@@ -1,5 +1,6 @@
 #include "monitoring/RavexOrders.h"
 
+#include "platform/base/Translation.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RavexOrders", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::RavexOrders"}, text);
 }
 
 
@@ -48,9 +50,11 @@ std::optional<Answer> RavexOrders::call(const Operation &operation, const QByteA
             throw CommandStop(m_client.lastResponse());
         return std::nullopt;
     };
+    // An address it cannot fill stops the command before the call.
+    const QString target = url(row->recurso);
     Answer answer;
     try {
-        answer = m_client.send(method, url(row->recurso), body);
+        answer = m_client.send(method, target, body);
     } catch (const std::exception &error) {
         return failed(&error);
     }
@@ -142,6 +146,10 @@ void RavexOrders::operacaoEnviaPedido(double sequencialPedido, const QString &de
     m_sequencialPedido = sequencialPedido;
     db::Database &db = m_client.database();
     const double empresa = m_client.state().vCodigoEmpresa;
+    // What another workstation wrote back while we waited is read below: nothing goes twice.
+    const auto claim = m_client.claimOrStop(
+        ClaimKind::Order, qint64(sequencialPedido),
+        tr("O pedido %1 está sendo enviado por outra estação.").arg(db::Value(sequencialPedido).toText()));
 
     openPedido();
     if (m_tipoClienteSemId && !enviarGrupoReferencia(descricaoTipoCliente))
@@ -326,7 +334,10 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
                         tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração"), Style::ReturnFalse};
     operation.quietWhenUnsuccessful = true;
     const auto answer = call(operation, "POST",
-                             [&](const QString &r) { return QString(r).replace(QStringLiteral(":id_pedido"), pedidoRavex); },
+                             [&](const QString &r) {
+                                 return m_client.address(r, {{QStringLiteral(":id_pedido"), pedidoRavex}},
+                                                         operation.pendingLabel, text);
+                             },
                              text);
     if (!answer)
         return false;
@@ -363,6 +374,9 @@ void RavexOrders::operacaoEnviaCarga(double codigoEquipamento)
 {
     m_client.prepare();
     db::Database &db = m_client.database();
+    const auto claim = m_client.claimOrStop(
+        ClaimKind::Vehicle, qint64(codigoEquipamento),
+        tr("O veículo %1 está sendo enviado por outra estação.").arg(db::Value(codigoEquipamento).toText()));
     const auto tipo = vehicleQuery(db, QStringLiteral(
         "PRO.ID_INTEGRACAO_RAVEX TRANSPORTADORID, TF.ID_INTEGRACAO_RAVEX TIPOVEICULOID, V.NUMERO_PATRIMONIO FROTA,"
         " V.NUMERO_PLACA, TF.CAPACIDADE_M3 PESO, TF.CAPACIDADE_KG CUBAGEM,"
@@ -418,8 +432,9 @@ bool RavexOrders::localizarTransportadora(const db::DataSet &tipo, const db::Dat
     const auto row = m_client.openResource(QStringLiteral("localizarTransportadora"), tr("Localizando Transportadora..."));
     if (!row)
         throw CommandStop(QString());
-    const auto answer = m_client.lookUpOrStop(row->recurso + documento, QStringLiteral("{}"),
-                                              QStringLiteral("Consulta de Transportadora Pendente"),
+    const QString pending = QStringLiteral("Consulta de Transportadora Pendente");
+    const QString url = m_client.address(row->recurso, {{QStringLiteral("CNPJ_CPF"), documento}}, pending, QStringLiteral("{}"));
+    const auto answer = m_client.lookUpOrStop(url, QStringLiteral("{}"), pending,
                                               tr("Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração"));
     if (!answer)
         return false;

@@ -2,6 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "monitoring/JsonSearch.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
@@ -14,7 +15,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RavexRoutes", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::RavexRoutes"}, text);
 }
 
 const QString kPointerFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
@@ -207,8 +209,9 @@ bool RavexRoutes::obterItensRota(const QString &placa, double idRetornoRoteiriza
     const std::optional<ResourceRow> row = m_client.openResource(resource, tr("Localizando Ítens Rotas..."));
     if (!row)
         throw CommandStop(QString());
-    const QString url = QString(row->recurso).replace(QStringLiteral(":id_rota"), m_idRota);
     const QString body = QStringLiteral("{}");
+    const QString url = m_client.address(row->recurso, {{QStringLiteral(":id_rota"), m_idRota}},
+                                         QStringLiteral("Atualização de Ítens Rotas Pendente"), body);
     beginUnlessOpen(db);
     try {
         const Answer answer = m_client.send("GET", url, body);

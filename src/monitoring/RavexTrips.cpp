@@ -1,6 +1,7 @@
 #include "monitoring/RavexTrips.h"
 
 #include "host/DatabaseRoutines.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RavexTrips", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::RavexTrips"}, text);
 }
 
 
@@ -264,8 +266,10 @@ void RavexTrips::localizarViagemFaturadaIdentificador()
     const QString resource = QStringLiteral("localizarViagemFaturadaIdentificador");
     const QString body = QStringLiteral("{}");
     const ResourceRow row = openResource(resource, tr("Localizando Viagem Faturada"));
-    const auto answer = m_client.lookUpOrStop(row.recurso + field(*m_viagem, "IDENTIFICADOR"), body,
-                                              QStringLiteral("Localiza Viagem Faturada Pendente"),
+    const QString pending = QStringLiteral("Localiza Viagem Faturada Pendente");
+    const QString url = m_client.address(row.recurso, {{QStringLiteral("IDENTIFICADOR"), field(*m_viagem, "IDENTIFICADOR")}},
+                                         pending, body);
+    const auto answer = m_client.lookUpOrStop(url, body, pending,
                                               tr("Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração"));
     if (!answer) {
         m_client.exibirLog(tr("Viagem Faturada não encontrada"), LogColor::Highlight);
@@ -328,10 +332,13 @@ void RavexTrips::localizarEntrega()
     const QString resource = QStringLiteral("localizarEntrega");
     const QString body = QStringLiteral("{}");
     const ResourceRow row = openResource(resource);
-    const QString url = QString(row.recurso)
-                            .replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"))
-                            .replace(QStringLiteral(":id_integracao_ravex_pedido"), field(*m_entregas, "PONTOREFERENCIAID"));
-    const auto answer = m_client.lookUpOrStop(url, body, QStringLiteral("Localiza Entrega Pendente"),
+    const QString pending = QStringLiteral("Localiza Entrega Pendente");
+    const QString url = m_client.address(
+        row.recurso,
+        {{QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO")},
+         {QStringLiteral(":id_integracao_ravex_pedido"), field(*m_entregas, "PONTOREFERENCIAID")}},
+        pending, body);
+    const auto answer = m_client.lookUpOrStop(url, body, pending,
                                               tr("Atenção! Falha no Localiza Entrega - %1, verique no console de integração"));
     if (!answer) {
         m_client.exibirLog(tr("Entrega não encontrada"), LogColor::Highlight);
@@ -364,9 +371,10 @@ void RavexTrips::enviarEntrega()
     const QString body = net::toText(json);
 
     const ResourceRow row = openResource(resource);
-    const QString url =
-        QString(row.recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
-    const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Entrega Pendente"), body,
+    const QString pending = QStringLiteral("Envio de Entrega Pendente");
+    const QString url = m_client.address(
+        row.recurso, {{QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO")}}, pending, body);
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, pending, body,
                                                   tr("Atenção! Falha no Envio de Entrega - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :id WHERE SEQUENCIAL_PEDIDO = :chave"),
@@ -411,10 +419,12 @@ void RavexTrips::enviarNotasFiscais()
 
     const ResourceRow row = openResource(resource);
     // The invoice goes under the delivery of its own order.
-    const QString url = QString(row.recurso)
-                            .replace(QStringLiteral(":id_viagem_monitoramento"), field(n, "ID_VIAGEM_MONITORAMENTO"))
-                            .replace(QStringLiteral(":id_entrega_monitoramento"), field(n, "NUMEROPEDIDO"));
-    const Answer answer = m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Nota Fiscal Pendente"), body,
+    const QString pending = QStringLiteral("Envio de Nota Fiscal Pendente");
+    const QString url = m_client.address(row.recurso,
+                                         {{QStringLiteral(":id_viagem_monitoramento"), field(n, "ID_VIAGEM_MONITORAMENTO")},
+                                          {QStringLiteral(":id_entrega_monitoramento"), field(n, "NUMEROPEDIDO")}},
+                                         pending, body);
+    const Answer answer = m_client.acceptedOrStop("POST", url, body, pending, body,
                                                   tr("Atenção! Falha no Envio de Nota Fiscal - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_NOTA_FISCAL = :chave"),
@@ -449,13 +459,15 @@ void RavexTrips::enviarItensNotasFiscais()
 
     const ResourceRow row = openResource(resource);
     // The items go under their own invoice and its order's delivery.
+    const QString pending = QStringLiteral("Envio de Itens da Nota Fiscal Pendente");
     const QString url =
-        QString(row.recurso)
-            .replace(QStringLiteral(":id_viagem_monitoramento"), invoiceField("ID_VIAGEM_MONITORAMENTO"))
-            .replace(QStringLiteral(":id_entrega_monitoramento"), invoiceField("NUMEROPEDIDO"))
-            .replace(QStringLiteral(":id_integracao_monitoramento_nota"), invoiceField("ID_MONITORAMENTO_NOTA"));
+        m_client.address(row.recurso,
+                         {{QStringLiteral(":id_viagem_monitoramento"), invoiceField("ID_VIAGEM_MONITORAMENTO")},
+                          {QStringLiteral(":id_entrega_monitoramento"), invoiceField("NUMEROPEDIDO")},
+                          {QStringLiteral(":id_integracao_monitoramento_nota"), invoiceField("ID_MONITORAMENTO_NOTA")}},
+                         pending, body);
     const Answer answer =
-        m_client.acceptedOrStop("POST", url, body, QStringLiteral("Envio de Itens da Nota Fiscal Pendente"), body,
+        m_client.acceptedOrStop("POST", url, body, pending, body,
                                 tr("Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração"));
     update(m_client.database(), QStringLiteral(
         "UPDATE ORVEX_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :id WHERE ID_ITEM_NOTA = :chave"),
@@ -480,9 +492,10 @@ void RavexTrips::cancelarViagemFaturada()
     json["motivoId"] = 20020;
     const QString body = net::toText(json);
     const ResourceRow row = openResource(resource, tr("Cancelando Viagem Faturada"));
-    const QString url =
-        QString(row.recurso).replace(QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO"));
-    const Answer answer = m_client.acceptedOrStop("PUT", url, body, QStringLiteral("Cancelamento Viagem Faturada Pendente"),
+    const QString pending = QStringLiteral("Cancelamento Viagem Faturada Pendente");
+    const QString url = m_client.address(
+        row.recurso, {{QStringLiteral(":id_viagem_monitoramento"), field(*m_viagem, "ID_MONITORAMENTO")}}, pending, body);
+    const Answer answer = m_client.acceptedOrStop("PUT", url, body, pending,
                                                   body, tr("Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração"));
     db::Database &db = m_client.database();
     clear(db, QStringLiteral("UPDATE ORVEX_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL"

@@ -2,6 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "monitoring/TripQueries.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TrafegusTrips", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::TrafegusTrips"}, text);
 }
 
 const QString kMoment = QStringLiteral("dd/MM/yyyy HH:mm:ss");
@@ -144,13 +146,13 @@ void TrafegusTrips::setEmployeeId(const QString &entidade, const QString &id)
 }
 
 Answer TrafegusTrips::call(const QString &resource, const QString &progress, const QByteArray &method,
-                           const QString &suffix, const QString &body, const QString &failure,
-                           const std::function<QString(const QString &)> &url)
+                           const std::vector<MonitoringClient::AddressValue> &address, const QString &body,
+                           const QString &failure)
 {
     const std::optional<ResourceRow> row = m_client.openResource(resource, progress);
     if (!row)
         throw CommandStop(QString());
-    const QString target = url ? url(row->recurso) : row->recurso + suffix;
+    const QString target = m_client.address(row->recurso, address, m_pendingLabel, body);
     return m_client.sendOrStop(method, target, body, m_pendingLabel, body, failure);
 }
 
@@ -177,7 +179,7 @@ void TrafegusTrips::buscarVeiculoTrafegus()
     const QString body = QStringLiteral("{}");
     const QString placa = romaneioField("PLACA_VEICULO");
     const QString failure = tr("Atenção! Falha na Busca de Veículo - %1");
-    const Answer answer = call(resource, tr("Buscando veículo"), "GET", placa, body, failure);
+    const Answer answer = call(resource, tr("Buscando veículo"), "GET", {{QStringLiteral("placa"), placa}}, body, failure);
     m_client.gravarLogIntegracao(resource, 2, placa, answer.text, QStringLiteral(" "), load(), answer.status,
                                  m_client.state().vIdApi);
     const Member veiculo = memberOf(answer.json, "veiculo");
@@ -219,7 +221,8 @@ void TrafegusTrips::buscarMotorista()
     const QString resource = QStringLiteral("BuscarMotorista");
     const QString body = QStringLiteral("{}");
     const QString failure = tr("Atenção! Falha na Busca de Motorista - %1");
-    const Answer answer = call(resource, tr("Buscando motorista"), "GET", romaneioField("CPF_CNPJ_MOTORISTA"), body, failure);
+    const Answer answer = call(resource, tr("Buscando motorista"), "GET",
+                               {{QStringLiteral("CPF_CNPJ_MOTORISTA"), romaneioField("CPF_CNPJ_MOTORISTA")}}, body, failure);
     const QString entidade = romaneioField("ID_ENTIDADE_MOTORISTA");
     m_client.gravarLogIntegracao(resource, 2, load(), answer.text, QStringLiteral(" "), entidade, answer.status,
                                  m_client.state().vIdApi);
@@ -263,7 +266,8 @@ void TrafegusTrips::buscarAjudante()
     const QString resource = QStringLiteral("BuscarAjudante");
     const QString body = QStringLiteral("{}");
     const QString failure = tr("Atenção! Falha na Busca do Ajudante - %1");
-    const Answer answer = call(resource, tr("Buscando Ajudante"), "GET", ajudanteField("CPF_CNPJ_ENTREGADOR"), body, failure);
+    const Answer answer = call(resource, tr("Buscando Ajudante"), "GET",
+                               {{QStringLiteral("CPF_CNPJ_ENTREGADOR"), ajudanteField("CPF_CNPJ_ENTREGADOR")}}, body, failure);
     const Member ajudante = memberOf(answer.json, "ajudante");
     const Member codigo = memberOf(answer.json, "codigo");
     if (answer.status == 200 && ajudante == Member::Null) {
@@ -290,7 +294,7 @@ void TrafegusTrips::atualizarAjudante()
     json["nome"] = str(ajudanteField("ENTREGADOR_NOME"));
     const QString body = net::toText(json);
     const QString failure = tr("Atenção! Falha na Atualização do Ajudante - %1");
-    const Answer answer = call(resource, tr("Atualizando judante"), "PUT", cpf, body, failure);
+    const Answer answer = call(resource, tr("Atualizando judante"), "PUT", {{QStringLiteral("CPF_CNPJ_ENTREGADOR"), cpf}}, body, failure);
     if (answer.status != 200)
         fail(body, failure);
     m_client.state().vStatusCode = answer.status;
@@ -468,8 +472,8 @@ void TrafegusTrips::atualizarViagem()
     m_pendingLabel = QStringLiteral("Efetivando viagem Pendente");
     const QString failure = tr("Atenção! Falha na efetivação da viagem - %1, verique no console de integração");
     const QString idViagem = romaneioField("ID_VIAGEM_TRAFEGUS");
-    const Answer answer = call(resource, tr("Efetivando Viagem..."), "PUT", {}, body, failure,
-                               [&](const QString &r) { return QString(r).replace(QStringLiteral(":idviagem"), idViagem); });
+    const Answer answer =
+        call(resource, tr("Efetivando Viagem..."), "PUT", {{QStringLiteral(":idviagem"), idViagem}}, body, failure);
     if (answer.status != 200)
         fail(body, failure);
     m_client.state().vStatusCode = answer.status;

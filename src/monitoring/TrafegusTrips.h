@@ -26,9 +26,9 @@ public:
     net::Json viagem();
 
 private:
-    Answer call(const QString &resource, const QString &progress, const QByteArray &method, const QString &suffix,
-                const QString &body, const QString &failure,
-                const std::function<QString(const QString &)> &url = {});
+    // address: the values of the resource's address (see MonitoringClient::address).
+    Answer call(const QString &resource, const QString &progress, const QByteArray &method,
+                const std::vector<MonitoringClient::AddressValue> &address, const QString &body, const QString &failure);
     // failure: the red line, %1 the answer.
     [[noreturn]] void fail(const QString &body, const QString &failure);
 

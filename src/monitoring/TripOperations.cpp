@@ -4,6 +4,7 @@
 #include "monitoring/RavexTrips.h"
 #include "monitoring/TrafegusTrips.h"
 #include "monitoring/TripQueries.h"
+#include "platform/base/Translation.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TripOperations", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::monitoring::TripOperations"}, text);
 }
 
 } // namespace
@@ -27,6 +29,9 @@ TripOperations::TripOperations(MonitoringClient &client, qint64 sequencialRomane
 void TripOperations::operacaoEnvia()
 {
     m_client.state().vErro = false;
+    // Claimed before the parameter checks, which read the load's status as another workstation left it.
+    const auto claim = m_client.claimOrStop(ClaimKind::Load, m_romaneio,
+                                            tr("A carga %1 está sendo enviada por outra estação.").arg(m_romaneio));
     m_client.prepare();
     switch (m_client.provider().unicode()) {
     case 'X': RavexTrips(m_client, m_romaneio).operacaoEnvia(); break;
@@ -69,9 +74,10 @@ Answer TripOperations::routeCall(const QString &resource, const QString &progres
     const auto row = m_client.openResource(resource, progress);
     if (!row)
         throw CommandStop(QString());
-    const QString url = QString(row->recurso)
-                            .replace(QStringLiteral(":roteiro_integracao_ravex"), db::Value(m_idRetornoRoteirizador).toText());
     const QString pending = QStringLiteral("Cancelamento da Roteirização Pendente");
+    const QString url = m_client.address(
+        row->recurso, {{QStringLiteral(":roteiro_integracao_ravex"), db::Value(m_idRetornoRoteirizador).toText()}}, pending,
+        body);
     const QString failure = tr("Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração");
     return m_client.acceptedOrStop("PUT", url, body, pending, body, failure);
 }

@@ -1,6 +1,7 @@
 #include "registration/SefazClientCheck.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Translation.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
@@ -13,7 +14,8 @@ namespace rot::registration {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TF_ConsultaClienteSefazMultiSelecao", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::registration::SefazClientCheck", "rot::registration"}, text);
 }
 
 // What a result code writes and shows.
@@ -48,7 +50,7 @@ Desfecho desfecho(int resultado)
 QString clienteTexto(const db::DataSet &pedidos, int row)
 {
     return pedidos.value(row, QStringLiteral("CODIGO_CLIENTE")).toText().rightJustified(8, QLatin1Char(' '))
-           + QLatin1Char('-') + pedidos.value(row, QStringLiteral("REPRESENTANTE")).toText();
+           + QLatin1Char('-') + pedidos.value(row, QStringLiteral("RAZAO_SOCIAL")).toText();
 }
 
 // The list's grid is not told of each edit while the check walks it.

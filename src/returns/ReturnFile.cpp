@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Settings.h"
+#include "platform/base/Translation.h"
 #include "platform/text/Windows1252.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,8 @@ namespace rot::returns {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ReturnFile", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::returns::ReturnFileReader", "rot::returns::PathFindLines", "rot::returns::RoadnetLines", "rot::returns"}, text);
 }
 
 [[noreturn]] void fail(int linha, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
+#include "platform/base/Translation.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 #include "returns/ReturnFile.h"
@@ -16,7 +17,8 @@ namespace rot::returns {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RouteFileImporter", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::returns::RouteFileImporter", "rot::returns::VisilogImporter"}, text);
 }
 } // namespace
 

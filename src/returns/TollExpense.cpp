@@ -2,6 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Query.h"
 #include "returns/ImportChecks.h"
 
@@ -12,7 +13,8 @@ namespace rot::returns {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TollExpense", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::returns::TollExpense", "rot::returns"}, text);
 }
 
 // One statement's failure undone alone, the transaction kept: PostgreSQL

@@ -2,6 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
@@ -16,7 +17,8 @@ namespace rot::returns {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TF_ImportacaoVisilogRotas", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::returns::VisilogImporter", "rot::returns::RouteFileImporter"}, text);
 }
 } // namespace
 

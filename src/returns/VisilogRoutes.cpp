@@ -1,6 +1,7 @@
 #include "returns/VisilogRoutes.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,8 @@ namespace rot::returns {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("VisilogRoutes", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::returns"}, text);
 }
 
 QString wholeNumberText(double number)

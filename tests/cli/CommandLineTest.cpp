@@ -157,7 +157,7 @@ TEST_F(CommandLineTest, InitialLoadOfClientsWritesTheCompanysClientFile)
     const ProgramOutcome outcome = run({"initial-load", "clients", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_EQ(outcome.lines, QStringList{QDir(byProgram.path()).filePath(QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"))});
-    EXPECT_EQ(outcome.err, QStringLiteral("Arquivo gerado com sucesso!\n"));
+    EXPECT_EQ(outcome.err, QStringLiteral("Deseja gerar a carga inicial dos clientes?\nArquivo gerado com sucesso!\n"));
     EXPECT_EQ(bytes(outcome.lines.value(0)).count("\r\n"), 2);
 }
 

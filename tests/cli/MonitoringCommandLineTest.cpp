@@ -1,5 +1,5 @@
 // The trip-monitoring company's vehicle load and route import run as a scheduler
-// runs them: the platform's log lines on standard output, a red line failing the run.
+// runs them: the platform's log lines on standard error, a red line failing the run.
 #include "monitoring/MonitoringFixture.h"
 
 #include "cli/ProgramRun.h"
@@ -36,8 +36,9 @@ TEST_F(MonitoringCommandLineTest, TickedVehiclesGoToThePlatformWithTheirLog)
     EXPECT_EQ(sent.exitCode, 0) << sent.out.toStdString() << sent.err.toStdString();
     EXPECT_TRUE(vehicleIds().startsWith(QStringLiteral("1:-,2:"))) << vehicleIds().toStdString();
     EXPECT_FALSE(vehicleIds().endsWith(QStringLiteral(":-")));
-    EXPECT_FALSE(sent.out.isEmpty());
-    EXPECT_FALSE(sent.out.contains(kPassword));
+    EXPECT_TRUE(sent.out.isEmpty()) << sent.out.toStdString();
+    EXPECT_FALSE(sent.err.isEmpty());
+    EXPECT_FALSE(sent.err.contains(kPassword));
 
     // The platform refusing the vehicle is a red line: the run did not finish.
     answer("/ravex/api/veiculo", 500, R"({"success":false,"message":"placa recusada"})");

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace rot::test {
 
@@ -16,26 +17,42 @@ struct ProgramOutcome {
     QString out;       // standard output
     QStringList lines; // its non-empty lines
     QString err;       // standard error
+    QStringList errLines; // its non-empty lines
 };
 
-inline ProgramOutcome runProgram(const QStringList &arguments, const QString &conninfo,
-                                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// The program started and left running, for runs that overlap.
+inline std::unique_ptr<QProcess> startProgram(const QStringList &arguments, const QString &conninfo,
+                                              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     // As on a server: no display, no platform plug-in named.
     QProcessEnvironment headless = environment;
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         headless.remove(QString::fromLatin1(name));
-    QProcess program;
-    program.setProcessEnvironment(headless);
-    program.start(builtFile(QStringLiteral("roteirizacao")),
-                  arguments + QStringList{QStringLiteral("--conninfo"), conninfo});
+    auto program = std::make_unique<QProcess>();
+    program->setProcessEnvironment(headless);
+    program->start(builtFile(QStringLiteral("roteirizacao")),
+                   arguments + QStringList{QStringLiteral("--conninfo"), conninfo});
+    EXPECT_TRUE(program->waitForStarted(10000));
+    return program;
+}
+
+// Waits for a started program's end.
+inline ProgramOutcome finishProgram(QProcess &program)
+{
     EXPECT_TRUE(program.waitForFinished(60000));
     ProgramOutcome outcome;
     outcome.exitCode = program.exitCode();
     outcome.out = QString::fromUtf8(program.readAllStandardOutput());
     outcome.lines = outcome.out.split(u'\n', Qt::SkipEmptyParts);
     outcome.err = QString::fromUtf8(program.readAllStandardError());
+    outcome.errLines = outcome.err.split(u'\n', Qt::SkipEmptyParts);
     return outcome;
+}
+
+inline ProgramOutcome runProgram(const QStringList &arguments, const QString &conninfo,
+                                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    return finishProgram(*startProgram(arguments, conninfo, environment));
 }
 
 } // namespace rot::test

@@ -45,8 +45,8 @@ TEST_F(RegistrationCommandsTest, ExportChecksTheClientsFirstAndLeavesTheBlockedO
     EXPECT_EQ(o.exitCode, 0) << o.err.toStdString();
     EXPECT_EQ(o.lines, (QStringList{QDir(folder.path()).filePath("Pedido-15-03-2024.txt"),
                                   QDir(folder.path()).filePath("Produto-15-03-2024.txt")}));
-    EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 10 3-ZE: BLOQUEADO (bloqueado: SIM)\n"))) << o.err.toStdString();
-    EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 11 1-ZE: HABILITADO (bloqueado: NÃO)\n"))) << o.err.toStdString();
+    EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 10 3-MERCADO BOM PRECO LTDA: BLOQUEADO (bloqueado: SIM)\n"))) << o.err.toStdString();
+    EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 11 1-MERCADO BOM PRECO LTDA: HABILITADO (bloqueado: NÃO)\n"))) << o.err.toStdString();
     EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido::text, ',') from orvex_ven.pedido_integracao"), "11");
     EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido || situacao_sintegra, ',' order by 1) from orvex_ven.pedido"),
               "10B,11H");

@@ -1,5 +1,6 @@
 // roteirizacao trip: trip mode of the monitoring screen from the command line,
-// its log lines on standard output, exit 0 only without a red line.
+// its log lines on standard error (nothing on standard output), exit 0 only
+// without a red line.
 #include "cli/ProgramRun.h"
 #include "monitoring/TripFixture.h"
 
@@ -24,7 +25,7 @@ TEST_F(TripCommandTest, EachOperationPrintsItsLinesAndFailsOnARedLine)
 {
     const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
-    EXPECT_EQ(sent.lines, (QStringList{"Integração Monitoramento de Viagens..", "Enviando Carregamento dos Pedidos",
+    EXPECT_EQ(sent.errLines, (QStringList{"Integração Monitoramento de Viagens..", "Enviando Carregamento dos Pedidos",
                                      "Carregamento de Pedidos confirmado", "Enviando Liberação de Viagem",
                                      "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
                                      "Liberada pelo sistema de monitoramento"}));
@@ -32,11 +33,11 @@ TEST_F(TripCommandTest, EachOperationPrintsItsLinesAndFailsOnARedLine)
 
     const ProgramOutcome again = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.lines, QStringList{"Viagem em Liberação, utilize a opção Resolve"});
+    EXPECT_EQ(again.errLines, QStringList{"Viagem em Liberação, utilize a opção Resolve"});
 
     const ProgramOutcome resolved = run({"trip", "resolve", "--company", "1", "--load", "900"});
     EXPECT_EQ(resolved.exitCode, 0) << resolved.err.toStdString();
-    EXPECT_TRUE(resolved.lines.contains("Processo de Liberação de Viagem Concluído"));
+    EXPECT_TRUE(resolved.errLines.contains("Processo de Liberação de Viagem Concluído"));
     EXPECT_EQ(status(), 3);
 
     const ProgramOutcome cancelled = run({"trip", "cancel", "--company", "1", "--load", "900"});
@@ -45,7 +46,7 @@ TEST_F(TripCommandTest, EachOperationPrintsItsLinesAndFailsOnARedLine)
 
     const ProgramOutcome routes = run({"trip", "cancel-routes", "--company", "1", "--load", "900"});
     EXPECT_EQ(routes.exitCode, 0) << routes.err.toStdString();
-    EXPECT_TRUE(routes.lines.contains("Roteirização Cancelada com sucesso..."));
+    EXPECT_TRUE(routes.errLines.contains("Roteirização Cancelada com sucesso..."));
 }
 
 TEST_F(TripCommandTest, AFailedCallExitsOne)
@@ -54,9 +55,9 @@ TEST_F(TripCommandTest, AFailedCallExitsOne)
                         {"content_type", "application/json"}});
     const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(sent.exitCode, 1);
-    EXPECT_TRUE(sent.lines.contains(R"(Atenção! Falha na Confirmação do Carregamento de Pedidos - {"message":"Rota não encontrada"}, )"
+    EXPECT_TRUE(sent.errLines.contains(R"(Atenção! Falha na Confirmação do Carregamento de Pedidos - {"message":"Rota não encontrada"}, )"
                                   "verique no console de integração"))
-        << sent.lines.join(u'\n').toStdString();
+        << sent.errLines.join(u'\n').toStdString();
     EXPECT_EQ(status(), 0);
 }
 
@@ -66,9 +67,9 @@ TEST_F(TripCommandTest, AnErrorCaughtByTheButtonExitsOne)
     provider("X");
     sandbox.scriptNext({{"path", "/ravex/api/viagem-faturada/1002/entrega/"}, {"drop", true}});
     const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
-    EXPECT_EQ(sent.exitCode, 1) << sent.lines.join(u'\n').toStdString();
-    EXPECT_TRUE(sent.lines.contains("Localizando Entrega: 101")) << sent.lines.join(u'\n').toStdString();
-    EXPECT_FALSE(sent.lines.contains("Notas Fiscal Concluída"));
+    EXPECT_EQ(sent.exitCode, 1) << sent.errLines.join(u'\n').toStdString();
+    EXPECT_TRUE(sent.errLines.contains("Localizando Entrega: 101")) << sent.errLines.join(u'\n').toStdString();
+    EXPECT_FALSE(sent.errLines.contains("Notas Fiscal Concluída"));
 }
 
 // A load that does not exist, or is another company's, is refused before any call,
@@ -87,7 +88,8 @@ TEST_F(TripCommandTest, ALoadTheCompanyDoesNotHaveIsRefusedBeforeAnyCall)
         SCOPED_TRACE(c.load);
         const ProgramOutcome sent = run({"trip", "send", "--company", c.company, "--load", c.load});
         EXPECT_EQ(sent.exitCode, 1);
-        EXPECT_EQ(sent.lines, QStringList{QStringLiteral("Carga %1 não encontrada.").arg(QLatin1String(c.load))});
+        EXPECT_EQ(sent.errLines, QStringList{QStringLiteral("Carga %1 não encontrada.").arg(QLatin1String(c.load))});
+        EXPECT_TRUE(sent.out.isEmpty()) << sent.out.toStdString();
     }
     EXPECT_TRUE(sandbox.requests().empty());
     EXPECT_TRUE(logRows().isEmpty());
@@ -103,10 +105,10 @@ TEST_F(TripCommandTest, ARefusedRavexInvoiceFailsTheSend)
                         {"content_type", "application/json"}});
     const ProgramOutcome sent = run({"trip", "send", "--company", "1", "--load", "900"});
     EXPECT_EQ(sent.exitCode, 1);
-    EXPECT_TRUE(sent.lines.contains(R"(Atenção! Falha no Envio de Nota Fiscal - {"success":false,"message":"Nota fiscal duplicada"}, )"
+    EXPECT_TRUE(sent.errLines.contains(R"(Atenção! Falha no Envio de Nota Fiscal - {"success":false,"message":"Nota fiscal duplicada"}, )"
                                     "verique no console de integração"))
-        << sent.lines.join(u'\n').toStdString();
-    EXPECT_FALSE(sent.lines.contains("Notas Fiscal Concluída"));
+        << sent.errLines.join(u'\n').toStdString();
+    EXPECT_FALSE(sent.errLines.contains("Notas Fiscal Concluída"));
     EXPECT_EQ(logRows().last(),
               QStringLiteral("ENVIARNOTASFISCAIS|Envio de Nota Fiscal Pendente INCLUSÃO|Integração Pendente (Cliente)|1|900"));
     EXPECT_EQ(db.scalar(QStringLiteral("select coalesce(string_agg(id_integracao_monitoramento, ','), '-')"

@@ -164,7 +164,9 @@ TEST_F(ExportTest, VisilogOrderSheetReadBack)
     }
 }
 
-TEST_F(ExportTest, VisilogClientSheetAsksBeforeReplacing)
+// A sheet of the same second is another run's, maybe another workstation's: it
+// is kept, and this one takes the next free name without a question.
+TEST_F(ExportTest, VisilogClientSheetNeverReplacesAnother)
 {
     TClienteRastreador c;
     c.IDEntrada = QStringLiteral("I");
@@ -173,25 +175,17 @@ TEST_F(ExportTest, VisilogClientSheetAsksBeforeReplacing)
     c.CodRegiao = QStringLiteral("1");
     c.DescRegiao = QStringLiteral("NORTE");
     QDir().mkpath(folder);
-    const QString path = inFolder(QStringLiteral("CLI14122026_153005.xls"));
-    QFile old(path);
+    QFile old(inFolder(QStringLiteral("CLI14122026_153005.xls")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("anterior");
     old.close();
 
     VisilogClientSheetWriter writer(context());
-    dialogs.answerConfirm(false);
-    EXPECT_TRUE(writer.write({c}));
-    EXPECT_TRUE(writer.fileName().isEmpty());
-    EXPECT_EQ(bytesOf(QStringLiteral("CLI14122026_153005.xls")), QByteArray("anterior"));
-
-    dialogs.answerConfirm(true);
     ASSERT_TRUE(writer.write({c}));
-    EXPECT_EQ(dialogs.confirmations(),
-              QStringList(2, QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")));
-    // A warning, not a plain question.
-    EXPECT_EQ(dialogs.confirmationIcons(), std::vector<ui::QuestionIcon>(2, ui::QuestionIcon::Warning));
-    EXPECT_EQ(writer.fileName(), QStringLiteral("CLI14122026_153005.xls"));
+    EXPECT_TRUE(dialogs.confirmations().isEmpty());
+    EXPECT_EQ(bytesOf(QStringLiteral("CLI14122026_153005.xls")), QByteArray("anterior"));
+    EXPECT_EQ(writer.fileName(), QStringLiteral("CLI14122026_153005_1.xls"));
+    const QString path = inFolder(QStringLiteral("CLI14122026_153005_1.xls"));
     const QJsonObject sheet = readBack(path)[QStringLiteral("sheets")].toArray().at(0).toObject();
     EXPECT_EQ(sheet[QStringLiteral("name")].toString(), QStringLiteral("Clientes_xls"));
     EXPECT_NEAR(sheet[QStringLiteral("widths")].toObject()[QStringLiteral("35")].toDouble(), 19.71, 0.01);

@@ -90,19 +90,19 @@ TEST_P(GridExportByName, WritesTheRowsShownUnderTheCaptionsInTheirKinds)
     const ui::FileDialogRequest &request = dialogs.fileRequests().front();
     EXPECT_EQ(request.title, QStringLiteral("Exportar dados do grid"));
     EXPECT_EQ(request.filter, QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS"));
-    EXPECT_EQ(request.defaultExtension, QStringLiteral("Null"));
+    // A name typed without extension takes the chosen filter's.
+    EXPECT_TRUE(request.defaultExtension.isEmpty());
     EXPECT_TRUE(dialogs.confirmations().isEmpty());
 
-    // The tick column has no caption; hidden columns are left out.
-    QJsonArray expected{cell(0, 1, "text", "Pedido"), cell(0, 2, "text", "Cidade"), cell(0, 3, "text", "Peso"),
-                        cell(0, 4, "text", "Entrega")};
+    // The tick column is a tool of the screen and hidden columns are left out.
+    QJsonArray expected{cell(0, 0, "text", "Pedido"), cell(0, 1, "text", "Cidade"), cell(0, 2, "text", "Peso"),
+                        cell(0, 3, "text", "Entrega")};
     int line = 1;
     for (int n : {6, 4, 2}) {
-        expected.append(cell(line, 0, "number", n == 4 ? 1 : 0, "General"));
-        expected.append(cell(line, 1, "number", n, "General"));
-        expected.append(cell(line, 2, "text", "Cidade 0"));
-        expected.append(cell(line, 3, "number", n * 1234.5, "##,##0.00"));
-        expected.append(cell(line, 4, "date", QDate(2024, 1, 1).addDays(n).startOfDay().toString(Qt::ISODate)));
+        expected.append(cell(line, 0, "number", n, "General"));
+        expected.append(cell(line, 1, "text", "Cidade 0"));
+        expected.append(cell(line, 2, "number", n * 1234.5, "##,##0.00"));
+        expected.append(cell(line, 3, "date", QDate(2024, 1, 1).addDays(n).startOfDay().toString(Qt::ISODate)));
         ++line;
     }
     EXPECT_EQ(withoutDateFormats(readCells(file)), expected);
@@ -110,6 +110,23 @@ TEST_P(GridExportByName, WritesTheRowsShownUnderTheCaptionsInTheirKinds)
 
 // The extension is compared in capitals, so any spelling of .xls and .xlsx will do.
 INSTANTIATE_TEST_SUITE_P(Extensions, GridExportByName, testing::Values("grade.xlsx", "grade.xLsX", "grade.XLS", "grade.xls"));
+
+// A cell keeps the exact value under the grid's display format: 168 is what it shows.
+TEST_F(GridExportTest, NumbersShowAsTheGridShowsThemAndKeepTheirValue)
+{
+    db::Query volumes(s_database->database(), QStringLiteral("select 168.4401352212043::numeric as total_qtde"));
+    volumes.open();
+    ui::DataGrid volumeGrid;
+    volumeGrid.addColumn({"cxGridPendentesDBTVTOTAL_QTDE", "TOTAL_QTDE", "Volumes", true, false, "##,##0", 60});
+    volumeGrid.setDataSet(&volumes);
+    for (const char *name : {"volumes.xlsx", "volumes.xls"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(QString::fromUtf8(name));
+        exportGridToFile(volumeGrid, file);
+        EXPECT_EQ(readCells(file), (QJsonArray{cell(0, 0, "text", "Volumes"),
+                                               cell(1, 0, "number", 168.4401352212043, "##,##0")}));
+    }
+}
 
 TEST_F(GridExportTest, OtherExtensionsAreRefusedBeforeAnythingIsWritten)
 {
@@ -149,7 +166,7 @@ TEST_F(GridExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
     dialogs.answerConfirm(true);
     dialogs.expectMessage(MessageKind::Information, kDone);
     ExportaGrid(grid);
-    EXPECT_EQ(readCells(file).size(), 4 + 6 * 5);
+    EXPECT_EQ(readCells(file).size(), 4 + 6 * 4);
 }
 
 TEST_F(GridExportTest, ChoosingTheFile)
@@ -184,8 +201,8 @@ TEST_F(GridExportTest, AnEmptyGridGivesAValidFileWithTheHeaderOnly)
         dialogs.answerFile(file);
         dialogs.expectMessage(MessageKind::Information, kDone);
         ExportaGrid(grid);
-        EXPECT_EQ(readCells(file), (QJsonArray{cell(0, 1, "text", "Pedido"), cell(0, 2, "text", "Cidade"),
-                                               cell(0, 3, "text", "Peso"), cell(0, 4, "text", "Entrega")}))
+        EXPECT_EQ(readCells(file), (QJsonArray{cell(0, 0, "text", "Pedido"), cell(0, 1, "text", "Cidade"),
+                                               cell(0, 2, "text", "Peso"), cell(0, 3, "text", "Entrega")}))
             << name;
     }
 }

@@ -45,8 +45,8 @@ protected:
     {
         db.exec("CALL orvex.fixa_sysdate('2024-03-15 09:30:00')");
         // Client 1 is an enabled company, client 2 a person, client 3 a company SEFAZ does not enable.
-        rows.cliente(2, {{"tipo_pessoa", "'F'"}, {"cgc", "'123.456.789-09'"}});
-        rows.cliente(3, {{"cgc", "'98.765.432/0001-98'"}});
+        rows.cliente(2, {{"tipo_pessoa", "'F'"}, {"cgc", "'123.456.789-09'"}, {"razao_social", "'ANA LIMA'"}});
+        rows.cliente(3, {{"cgc", "'98.765.432/0001-98'"}, {"razao_social", "'COMERCIAL CENTRAL ME'"}});
         sandbox.configure("nfe", {{"blocked", {"98765432000198"}}});
         Clock::replace([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 30)); });
     }
@@ -124,8 +124,8 @@ TEST_F(SefazClientCheckTest, TwoOrdersOfABlockedClientAreBothBlockedAndUnticked)
     pedido(13, {{"codigo_cliente", "2"}});
     pedido(14, {{"codigo_cliente", "1"}}); // not ticked
     db::Query &pedidos = pendentes({10, 11, 12, 13});
-    EXPECT_EQ(run(pedidos), (QStringList{"10|       3-ZE|BLOQUEADO|SIM|Red", "11|       1-ZE|HABILITADO|NÃO|Green",
-                                         "12|       3-ZE|BLOQUEADO|SIM|Red", "13|       2-ZE|HABILITADO|NÃO|Green"}));
+    EXPECT_EQ(run(pedidos), (QStringList{"10|       3-COMERCIAL CENTRAL ME|BLOQUEADO|SIM|Red", "11|       1-MERCADO BOM PRECO LTDA|HABILITADO|NÃO|Green",
+                                         "12|       3-COMERCIAL CENTRAL ME|BLOQUEADO|SIM|Red", "13|       2-ANA LIMA|HABILITADO|NÃO|Green"}));
     EXPECT_EQ(ticked(pedidos), "11,13");
     EXPECT_EQ(consultations(), 2u) << "the second order of client 3 is answered from the cache, the person is not asked";
 
@@ -169,9 +169,9 @@ TEST_F(SefazClientCheckTest, AFailedConsultationIsNotConsultedAndAFailedRowDoesN
     // A client that is not in the ERP: its occurrence cannot be written.
     pedidos.setValue(1, pedidos.requireField(QStringLiteral("CODIGO_CLIENTE")), 999);
     sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"drop", true}});
-    EXPECT_EQ(run(pedidos), (QStringList{"10|       1-ZE|NAO CONSULTADO|NÃO|clBlack",
-                                         "11|     999-ZE|***ERRO NA CONSULTA A SEFAZ***|NÃO|Red",
-                                         "12|       3-ZE|BLOQUEADO|SIM|Red"}));
+    EXPECT_EQ(run(pedidos), (QStringList{"10|       1-MERCADO BOM PRECO LTDA|NAO CONSULTADO|NÃO|clBlack",
+                                         "11|     999-MERCADO BOM PRECO LTDA|***ERRO NA CONSULTA A SEFAZ***|NÃO|Red",
+                                         "12|       3-COMERCIAL CENTRAL ME|BLOQUEADO|SIM|Red"}));
     EXPECT_EQ(ticked(pedidos), "10,11");
     EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido || coalesce(situacao_sintegra, '-'), ',' order by sequencial_pedido)"
                         " from orvex_ven.pedido"),
@@ -182,7 +182,7 @@ TEST_F(SefazClientCheckTest, AFailedConsultationIsNotConsultedAndAFailedRowDoesN
 
     // Without NF-e parameters nothing can be consulted either.
     db.exec("delete from orvex_nfe.parametros; delete from orvex.cache_cadastro");
-    EXPECT_EQ(run(pendentes({13})), QStringList{"13|       3-ZE|NAO CONSULTADO|NÃO|clBlack"});
+    EXPECT_EQ(run(pendentes({13})), QStringList{"13|       3-COMERCIAL CENTRAL ME|NAO CONSULTADO|NÃO|clBlack"});
     EXPECT_EQ(db.scalar("select situacao_sintegra from orvex_ven.pedido where sequencial_pedido = 13"), "N");
 }
 
@@ -202,7 +202,7 @@ TEST_F(SefazClientCheckTest, AnHttpErrorOfTheMiddlewareIsNotConsultedAndKeepsNoF
         db.exec("delete from orvex_fin.ocorrencia_cliente; update orvex_ven.pedido set situacao_sintegra = null");
         sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"status", c.status}, {"content_type", c.contentType}, {"body", c.body}});
         db::Query &pedidos = pendentes({10});
-        EXPECT_EQ(run(pedidos), QStringList{"10|       1-ZE|NAO CONSULTADO|NÃO|clBlack"});
+        EXPECT_EQ(run(pedidos), QStringList{"10|       1-MERCADO BOM PRECO LTDA|NAO CONSULTADO|NÃO|clBlack"});
         EXPECT_EQ(ticked(pedidos), "10");
         EXPECT_EQ(db.scalar("select situacao_sintegra from orvex_ven.pedido where sequencial_pedido = 10"), "N");
         EXPECT_EQ(db.scalar("select historico || '|' || coalesce(nome_arquivo, 'null') || '|' || coalesce(arquivo, 'null')"
@@ -240,9 +240,9 @@ TEST_F(SefazClientCheckTest, TheFormRunsTheCheckWhileShownAndColoursEachLine)
         const char *cliente, *situacao, *bloqueado;
         QColor colour;
     };
-    const Line expected[] = {{"       3-ZE", "NAO CONSULTADO", "NÃO", QColor(Qt::black)},
-                             {"       1-ZE", "HABILITADO", "NÃO", QColor(0, 0x80, 0)},
-                             {"       1-ZE", "HABILITADO", "NÃO", QColor(0, 0x80, 0)}};
+    const Line expected[] = {{"       3-COMERCIAL CENTRAL ME", "NAO CONSULTADO", "NÃO", QColor(Qt::black)},
+                             {"       1-MERCADO BOM PRECO LTDA", "HABILITADO", "NÃO", QColor(0, 0x80, 0)},
+                             {"       1-MERCADO BOM PRECO LTDA", "HABILITADO", "NÃO", QColor(0, 0x80, 0)}};
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(grid.cellText(row, cliente), expected[row].cliente);

@@ -267,12 +267,15 @@ protected:
     }
 };
 
-TEST_F(MonitoringSendTest, FromTheSentPageTheCurrentPendingOrderGoesToThePlatform)
+// Whatever page is up, "Enviar" sends the ticked pending orders, not the row under the cursor.
+TEST_F(MonitoringSendTest, FromTheSentPageTheTickedPendingOrderGoesToThePlatform)
 {
     searched(4);
     EXPECT_EQ(screen->B_Gerar()->text(), "Enviar");
-    screen->query(QStringLiteral("Q_Pedidos")).setRecNo(1);
-    const QString current = screen->query(QStringLiteral("Q_Pedidos")).field(QStringLiteral("SEQUENCIAL_PEDIDO")).toText();
+    db::Query &pendentes = screen->query(QStringLiteral("Q_Pedidos"));
+    pendentes.setValue(1, pendentes.requireField(QStringLiteral("SELECIONADO")), 1);
+    const QString current = pendentes.value(1, QStringLiteral("SEQUENCIAL_PEDIDO")).toText();
+    pendentes.setRecNo(0);
     screen->pgPedidos()->setCurrentWidget(screen->page(QStringLiteral("tabPedidoEnviado")));
     QString log;
     ModalWatcher watcher;
@@ -291,12 +294,13 @@ TEST_F(MonitoringSendTest, FromTheSentPageTheCurrentPendingOrderGoesToThePlatfor
     EXPECT_FALSE(screen->pnlProgressBar().isVisible());
 }
 
-TEST_F(MonitoringSendTest, BeforeAnySearchTheSendEndsSilently)
+TEST_F(MonitoringSendTest, BeforeAnySearchTheSendSaysNothingIsTicked)
 {
     db.exec("update orvex_ven.parametros set layout_exportacao_dados = 4 where codigo_empresa = 1");
     showScreen(1);
     QApplication::processEvents();
     ModalWatcher watcher;
+    dialogs.expectMessage(MessageKind::Warning, QStringLiteral("Nenhum pedido selecionado."));
     press();
 
     EXPECT_TRUE(watcher.seen().isEmpty());

@@ -9,6 +9,7 @@
 #include "screen/widgets/ProgressPanel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -232,30 +233,76 @@ TEST_F(ExportRunTest, RefusalsWriteNothing)
         int layout;
         QString folder;
         bool tickOne;
-        QString message; // empty: the run ends without a word
+        MessageKind kind;
+        QString message;
     };
+    const QString nothingTicked = QStringLiteral("Nenhum pedido selecionado.");
+    // Nothing ticked is said before any question: the layout's own refusal, else ours.
     const Case cases[] = {
-        {"PathFind without a tick", 3, {}, false, kNoOrder},
-        {"Roadnet without a tick", 5, {}, false, kNoOrder},
-        {"generic without a tick", 1, {}, false, {}},
-        {"Roadnet with a folder of blanks", 5, QStringLiteral("   "), true, kFolderMissing},
-        {"PathFind without a folder", 3, QStringLiteral(""), true, kFolderMissing},
+        {"PathFind without a tick", 3, {}, false, MessageKind::Error, kNoOrder},
+        {"Roadnet without a tick", 5, {}, false, MessageKind::Error, kNoOrder},
+        {"generic without a tick", 1, {}, false, MessageKind::Warning, nothingTicked},
+        {"Visilog without a tick", 2, {}, false, MessageKind::Warning, nothingTicked},
+        {"Roadnet with a folder of blanks", 5, QStringLiteral("   "), true, MessageKind::Error, kFolderMissing},
+        {"PathFind without a folder", 3, QStringLiteral(""), true, MessageKind::Error, kFolderMissing},
     };
     orders({50});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         searched(c.layout, c.folder.isNull() ? exportDir.path() : c.folder);
-        if (c.tickOne)
+        const qsizetype questions = dialogs.confirmations().size();
+        if (c.tickOne) {
             tick("Q_Pedidos", {50});
-        dialogs.answerConfirm(true);
-        if (!c.message.isEmpty())
-            dialogs.expectMessage(MessageKind::Error, c.message);
+            dialogs.answerConfirm(true);
+        }
+        dialogs.expectMessage(c.kind, c.message);
         screen->B_GerarClick();
         QApplication::processEvents();
+        EXPECT_EQ(dialogs.confirmations().size(), questions + (c.tickOne ? 1 : 0));
         EXPECT_TRUE(files().isEmpty());
         EXPECT_TRUE(statusRows().isEmpty());
         EXPECT_FALSE(screen->pnlProgressBar().isVisible());
     }
+}
+
+// Choosing another company empties the order lists until the next search: no
+// row of one company can be sent under another company's layout and folder.
+TEST_F(ExportRunTest, AnotherCompanysRowsAreNeverSent)
+{
+    rows.empresa(5);
+    rows.parametros(QStringLiteral("L"), QStringLiteral("E"), 5);
+    db.exec(QStringLiteral("insert into orvex.usuario_empresa values (session_user, 5)"));
+    orders({177});
+    db.exec(QStringLiteral("update orvex_ven.pedido set codigo_empresa = 5 where sequencial_pedido = 177;"
+                           "update orvex_ven.parametros set caminho_gravacao_arquivo_exp = '%1' where codigo_empresa = 5")
+                .arg(exportDir.path()));
+    setLayout(1, exportDir.path());
+    TF_IntegracaoPedidosRoteirizacao &s = showScreen(5);
+    s.B_LocalizarClick();
+    QApplication::processEvents();
+    ASSERT_EQ(listed("Q_Pedidos"), QStringList{QStringLiteral("177")});
+    tick("Q_Pedidos", {177});
+
+    s.empresaEscolhida(s.cmbEmpresa()->findData(1.0));
+    QApplication::processEvents();
+    for (const char *list : {"Q_Pedidos", "Q_PedidosInconsistente", "Q_PedidosEnviados", "qryRetorno"})
+        EXPECT_FALSE(s.query(QLatin1String(list)).isOpen()) << list;
+    EXPECT_EQ(s.grid(QStringLiteral("cxGridPendentes")).visibleRowCount(), 0);
+    dialogs.expectMessage(MessageKind::Warning, QStringLiteral("Nenhum pedido selecionado."));
+    s.B_GerarClick();
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(statusRows().isEmpty());
+
+    // A list left from the other company (the combo moved without its signal) is refused.
+    s.cmbEmpresa()->setCurrentIndex(s.cmbEmpresa()->findData(5.0));
+    s.B_LocalizarClick();
+    tick("Q_Pedidos", {177});
+    s.cmbEmpresa()->setCurrentIndex(s.cmbEmpresa()->findData(1.0));
+    dialogs.expectMessage(MessageKind::Error, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Os pedidos listados são de outra "
+                                                             "empresa. Localize os pedidos da empresa escolhida."));
+    s.B_GerarClick();
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(statusRows().isEmpty());
 }
 
 TEST_F(ExportRunTest, DecliningTheQuestionReadsNothing)
@@ -469,8 +516,12 @@ TEST_F(InitialLoadTest, ClientsOfThePeriodTheListWasLastOpenedWith)
     screen->B_LocalizarClick();
     // Dates changed without a new search: the file keeps the searched period.
     screen->cxDtInicialCargaDados()->setDate(QDate(2023, 1, 1));
+    // Asked and reported as the other initial loads are, under the screen's caption.
+    dialogs.answerConfirm(true);
     dialogs.expectMessage(MessageKind::Information, QStringLiteral("Arquivo gerado com sucesso!"));
     screen->SpeedButton2Click();
+    EXPECT_EQ(dialogs.confirmations(), QStringList{QStringLiteral("Deseja gerar a carga inicial dos clientes?")});
+    EXPECT_EQ(dialogs.confirmationTitles(), QStringList{screen->windowTitle()});
 
     const QStringList written = lines(QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"));
     ASSERT_EQ(written.size(), 2);

@@ -65,6 +65,61 @@ TEST_F(MonitoringLayout, EnviaCargaSendsEachTickedVehicleAndShowsTheLog)
     EXPECT_FALSE(veiculos.value(1, QStringLiteral("ID_INTEGRACAO_RAVEX")).toText().isEmpty());
 }
 
+// "Enviar" sends the ticked orders of "Pendentes" in the order shown, each named
+// in the one log; the row under the cursor goes only when ticked.
+TEST_F(MonitoringLayout, EnviarSendsTheTickedOrdersNotTheRowUnderTheCursor)
+{
+    db.exec(QStringLiteral("CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
+                           "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G';"
+                           "update orvex_fin.cliente set id_integracao_ravex = 'C';"
+                           "update orvex_ven.produto set id_integracao_ravex = 'P' || sequencial_produto"));
+    for (int pedido : {122, 123, 137, 138}) {
+        rows.pedido(pedido);
+        rows.item(pedido);
+    }
+    TF_IntegracaoPedidosRoteirizacao &s = showScreen(1);
+    s.B_LocalizarClick();
+    QApplication::processEvents();
+    db::Query &pendentes = s.query(QStringLiteral("Q_Pedidos"));
+    ASSERT_EQ(pendentes.recordCount(), 4);
+    const int tick = pendentes.requireField(QStringLiteral("SELECIONADO"));
+    pendentes.setValue(0, tick, 1); // 122
+    pendentes.setValue(3, tick, 1); // 138
+    pendentes.first();
+    pendentes.next();
+    pendentes.next(); // the cursor on 137
+    s.B_GerarClick();
+    QApplication::processEvents();
+
+    EXPECT_EQ(watcher.seen(), QStringList{QStringLiteral("Integração Monitoramento de Viagens")});
+    const qsizetype first = logShown.indexOf(QStringLiteral("Pedido 122\n"));
+    EXPECT_GE(first, 0) << logShown.toStdString();
+    EXPECT_GT(logShown.indexOf(QStringLiteral("Pedido 138\n")), first) << logShown.toStdString();
+    EXPECT_FALSE(logShown.contains(QStringLiteral("Pedido 137"))) << logShown.toStdString();
+    QStringList sent;
+    for (const RecordedRequest &r : sandbox.requests())
+        if (r.method == QLatin1String("POST") && r.path == QLatin1String("/ravex/api/pedido"))
+            sent << QString::fromUtf8(r.body).section(u'"', 3, 3);
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("122"), QStringLiteral("138")}));
+    EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido::text, ',' order by 1) from orvex_ven.pedido_integracao"),
+              QStringLiteral("122,138"));
+}
+
+TEST_F(MonitoringLayout, EnviarWithNothingTickedSaysSoAndSendsNothing)
+{
+    rows.pedido(122);
+    rows.item(122);
+    TF_IntegracaoPedidosRoteirizacao &s = showScreen(1);
+    s.B_LocalizarClick();
+    dialogs.expectMessage(ui::MessageKind::Warning, QStringLiteral("Nenhum pedido selecionado."));
+    s.B_GerarClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(watcher.seen().isEmpty());
+    for (const RecordedRequest &r : sandbox.requests())
+        EXPECT_FALSE(r.path.startsWith(QLatin1String("/ravex/api/"))) << r.path.toStdString();
+    EXPECT_EQ(db.scalar("select count(*) from orvex_ven.pedido_integracao"), QStringLiteral("0"));
+}
+
 TEST_F(MonitoringLayout, ProcessarRetornoImportsThePlatformsRoutesAndRefreshesTheLists)
 {
     rows.pedido(101);

@@ -83,6 +83,33 @@ TEST_F(SearchAndSelection, SearchRefreshesTheActivePageAndTheRegisterOnly)
     EXPECT_FALSE(s.pnlProgressBar().isVisible());
 }
 
+// A period that ends before it starts is said, and the lists keep what they show.
+TEST_F(SearchAndSelection, AnInvertedPeriodIsRefusedWithoutASearch)
+{
+    db.exec(QStringLiteral("update orvex_ven.parametros set layout_exportacao_dados = 5"));
+    pedido(1);
+    auto &s = showScreen(1);
+    s.B_LocalizarClick();
+    ASSERT_EQ(list("Q_Pedidos").recordCount(), 1);
+    test::ScriptedDialogs dialogs;
+    const QString refusal = QStringLiteral("Período inválido: a data inicial é posterior à data final.");
+
+    s.edtDataInicial()->setDate(QDate(2024, 3, 20));
+    s.edtDataFinal()->setDate(QDate(2024, 3, 1));
+    dialogs.expectMessage(ui::MessageKind::Warning, refusal);
+    click(s, "B_Localizar");
+    EXPECT_EQ(list("Q_Pedidos").recordCount(), 1);
+    EXPECT_EQ(list("Q_Pedidos").param(QStringLiteral("DATA_INICIAL")).toDate(), QDate(2024, 2, 14));
+
+    s.pgPrincipal()->setCurrentWidget(s.page(QStringLiteral("tbCargaInicial")));
+    s.cxDtInicialCargaDados()->setDate(QDate(2024, 3, 20));
+    s.cxDtFinalCargaDados()->setDate(QDate(2024, 3, 1));
+    dialogs.expectMessage(ui::MessageKind::Warning, refusal);
+    click(s, "B_Localizar");
+    EXPECT_FALSE(list("Q_CargaIinicialCliente").isOpen());
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
 TEST_F(SearchAndSelection, SearchOnInitialLoadsOpensTheClientList)
 {
     db.exec(QStringLiteral("update orvex_ven.parametros set layout_exportacao_dados = 5"));

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace rot;
@@ -104,4 +106,47 @@ TEST(DialogService, MessagesCarryTheScreensCaption)
     EXPECT_EQ(warning.icon, QMessageBox::Warning);
     EXPECT_EQ(warning.buttons.size(), 2);
     screen.close();
+
+    // A screen of the library still shown while no window is active (a box just
+    // closed, the next not yet up): its caption, never the program's name.
+    QDialog mainScreen;
+    mainScreen.setWindowTitle(QStringLiteral("Integração Pedidos Roadnet"));
+    mainScreen.show();
+    ui::WidgetDialogService::screenShown(&mainScreen);
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(message({}).title, QStringLiteral("Integração Pedidos Roadnet"));
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(shownBy([&] { dialogs.confirm(QStringLiteral("Deseja Confirmar?")); }).title,
+              QStringLiteral("Integração Pedidos Roadnet"));
+    mainScreen.close();
+}
+
+// A name typed without extension takes the extension of the filter chosen; one
+// typed with its own keeps it.
+TEST(DialogService, ANameWithoutExtensionTakesTheChosenFiltersOne)
+{
+    test::application();
+    QTemporaryDir folder;
+    struct Case {
+        const char *typed;
+        int filter;
+        const char *saved;
+    };
+    const Case cases[] = {{"grade", 0, "grade.xlsx"}, {"grade", 1, "grade.xls"}, {"grade.xls", 0, "grade.xls"}};
+    ui::WidgetDialogService dialogs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::ModalWatcher watcher;
+        watcher.then([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(dialog->nameFilters().at(c.filter));
+            dialog->selectFile(folder.filePath(QString::fromUtf8(c.typed)));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const QString saved = dialogs.saveFileName(
+            {QStringLiteral("Exportar dados do grid"), QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS"), {},
+             folder.path()});
+        EXPECT_EQ(saved, folder.filePath(QString::fromUtf8(c.saved)));
+    }
 }

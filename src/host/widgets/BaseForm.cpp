@@ -1,7 +1,8 @@
 #include "host/widgets/BaseForm.h"
 
-#include "platform/widgets/grid/ClassicDataGrid.h"
 #include "platform/ui/EventGuard.h"
+#include "platform/widgets/WidgetDialogService.h"
+#include "platform/widgets/grid/ClassicDataGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,7 @@ QToolButton *TF_Global_Form5::addToolButton(const QString &objectName, const QSt
 void TF_Global_Form5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    ui::WidgetDialogService::screenShown(this);
     if (m_centred || isMaximized())
         return;
     m_centred = true;

@@ -36,7 +36,11 @@ std::unique_ptr<SheetWriter> writerFor(const QString &path)
 
 void writeGridSheet(const ui::DataGrid &grid, SheetWriter &writer)
 {
-    const std::vector<int> columns = grid.visibleColumns();
+    // The tick column is a tool of the screen, not data.
+    std::vector<int> columns;
+    for (int column : grid.visibleColumns())
+        if (!grid.column(column).tick)
+            columns.push_back(column);
     const double characterWidth = grid.view().fontMetrics().averageCharWidth();
     writer.addSheet(QCoreApplication::translate("GridExport", "Dados"));
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -89,7 +93,7 @@ QString EscolheArquivoExportacao()
     ui::FileDialogRequest request;
     request.title = QCoreApplication::translate("GridExport", "Exportar dados do grid");
     request.filter = QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
-    request.defaultExtension = QStringLiteral("Null");
+    // A name typed without extension takes the chosen filter's.
     ui::DialogService &dialogs = ui::DialogService::current();
     const QString path = dialogs.saveFileName(request);
     if (path.isEmpty())

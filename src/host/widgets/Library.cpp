@@ -136,7 +136,8 @@ void Library::Ex_F_IntegracaoPedidosRoteirizacao(bool modal)
         screen->exec();
     else
         ui::DialogService::current().message(ui::MessageKind::Warning,
-            QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."));
+            QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."),
+            screen->windowTitle());
 }
 
 void Library::LibExit()

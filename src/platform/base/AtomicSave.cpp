@@ -6,9 +6,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace rot {
 
@@ -21,12 +29,70 @@ QString failure(const QString &action, const QString &path, const QString &reaso
     return QCoreApplication::translate("AtomicSave", "Não foi possível %1 o arquivo \"%2\": %3")
         .arg(action, QDir::toNativeSeparators(path), reason);
 }
+
+enum class Move { Done, NameTaken, Failed };
+
+// Moves from to to in one step, refusing to when to exists.
+Move moveWithoutReplacing(const QString &from, const QString &to, QString &reason)
+{
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()), MOVEFILE_WRITE_THROUGH))
+        return Move::Done;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return Move::NameTaken;
+    reason = QString::fromStdString(std::system_category().message(int(error)));
+    return Move::Failed;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: a hard link is refused on a taken name just the same.
+        result = ::link(source.constData(), target.constData());
+        if (result == 0)
+            ::unlink(source.constData());
+    }
+    if (result == 0)
+        return Move::Done;
+    if (errno == EEXIST)
+        return Move::NameTaken;
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    return Move::Failed;
+#endif
+}
 } // namespace
+
+QString FreeFileName::firstFree() const
+{
+    QString name = stem + extension;
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = stem + QLatin1Char('_') + QString::number(n) + extension;
+    return name;
+}
 
 AtomicSave::AtomicSave(const QString &target)
     : m_target(target)
 {
-    const QFileInfo info(target);
+    openTemporary();
+}
+
+AtomicSave::AtomicSave(const QString &target, const FreeFileName &freeName)
+    : m_target(target)
+    , m_freeName(freeName)
+{
+    openTemporary();
+}
+
+AtomicSave::AtomicSave(const FreeFileName &freeName)
+    : AtomicSave(freeName.firstFree(), freeName)
+{
+}
+
+void AtomicSave::openTemporary()
+{
+    const QFileInfo info(m_target);
     const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
     // A new name each try: the creation itself (NewOnly) tells whether it was free.
     for (int attempt = 0; attempt < 100 && !m_file.isOpen(); ++attempt) {
@@ -38,7 +104,7 @@ AtomicSave::AtomicSave(const QString &target)
             break;
     }
     if (!m_file.isOpen())
-        throw Error(failure(QCoreApplication::translate("AtomicSave", "criar"), target, m_file.errorString()));
+        throw Error(failure(QCoreApplication::translate("AtomicSave", "criar"), m_target, m_file.errorString()));
 }
 
 AtomicSave::~AtomicSave()
@@ -65,6 +131,16 @@ void AtomicSave::publish()
     if (!m_pending)
         return;
     finish();
+    if (m_freeName)
+        moveToFreeName();
+    else
+        moveIntoPlace();
+    m_pending = false;
+    m_published = true;
+}
+
+void AtomicSave::moveIntoPlace()
+{
     const QFileInfo replaced(m_target);
     if (replaced.isFile())
         m_file.setPermissions(replaced.permissions());
@@ -76,7 +152,36 @@ void AtomicSave::publish()
         throw Error(failure(QCoreApplication::translate("AtomicSave", "gravar"), m_target,
                             QString::fromLocal8Bit(error.message().c_str())));
     }
-    m_pending = false;
+}
+
+void AtomicSave::moveToFreeName()
+{
+    // Another workstation may publish under the same names at the same moment:
+    // a taken name sends us on to the next free one, never over it.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QString reason;
+        switch (moveWithoutReplacing(m_file.fileName(), m_target, reason)) {
+        case Move::Done:
+            return;
+        case Move::NameTaken:
+            m_target = m_freeName->firstFree();
+            break;
+        case Move::Failed:
+            discard();
+            throw Error(failure(QCoreApplication::translate("AtomicSave", "gravar"), m_target, reason));
+        }
+    }
+    discard();
+    throw Error(failure(QCoreApplication::translate("AtomicSave", "gravar"), m_target,
+                        QCoreApplication::translate("AtomicSave", "nenhum nome livre")));
+}
+
+void AtomicSave::withdraw()
+{
+    if (!m_published)
+        return;
+    m_published = false;
+    QFile::remove(m_target);
 }
 
 void AtomicSave::commit()
@@ -109,14 +214,42 @@ void FileBatch::afterPublish(std::function<void()> step)
 void FileBatch::publish()
 {
     while (!m_files.empty()) {
-        m_files.front()->publish();
-        m_published << m_files.front()->target();
+        AtomicSave &file = *m_files.front();
+        const QString meant = file.target();
+        try {
+            file.publish();
+        } catch (const Error &) {
+            withdraw();
+            throw;
+        }
+        if (file.target() != meant)
+            m_renamed.insert(meant, file.target());
+        m_published << file.target();
+        m_done.push_back(std::move(m_files.front()));
         m_files.erase(m_files.begin());
     }
+}
+
+void FileBatch::withdraw()
+{
+    for (const std::unique_ptr<AtomicSave> &file : m_done)
+        file->withdraw();
+    m_done.clear();
+    m_published.clear();
+    m_renamed.clear();
+}
+
+void FileBatch::announce()
+{
     const std::vector<std::function<void()>> steps = std::move(m_afterPublish);
     m_afterPublish.clear();
     for (const std::function<void()> &step : steps)
         step();
+}
+
+QString FileBatch::publishedAs(const QString &target) const
+{
+    return m_renamed.value(target, target);
 }
 
 } // namespace rot

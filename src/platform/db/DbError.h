@@ -17,6 +17,13 @@ private:
     QString m_sqlState;
 };
 
+// The server chose the transaction as the victim of a deadlock or of a
+// serialization failure: run again, it may well succeed.
+inline bool isConflict(const DbError &error)
+{
+    return error.sqlState() == QLatin1String("40P01") || error.sqlState() == QLatin1String("40001");
+}
+
 // The session is gone (the server ended it or the link broke): nothing more can
 // run on this connection, whatever the statement was. The message says so; the
 // server's or the library's own text follows as its detail.

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/base/Settings.h"
+#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,8 @@ constexpr int kMaxRedirects = 10;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("HttpClient", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::net::HttpClient", "rot::net::SoapClient", "rot::net"}, text);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/net/Json.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,8 @@ namespace rot::net {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Json", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::net"}, text);
 }
 } // namespace
 

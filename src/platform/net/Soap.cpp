@@ -1,5 +1,6 @@
 #include "platform/net/Soap.h"
 
+#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,8 @@ const QString kXsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SoapClient", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::net::SoapClient", "rot::net", "rot::net::HttpClient"}, text);
 }
 
 // Builds the tree of the element the reader stands on without recursion; the

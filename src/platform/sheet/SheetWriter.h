@@ -7,6 +7,7 @@
 namespace rot {
 
 class FileBatch;
+struct FreeFileName;
 
 // One workbook, written sheet by sheet and row by row: the cells of a sheet
 // arrive in ascending row order (a row's cells in any order): the .xlsx writer
@@ -35,5 +36,8 @@ public:
 std::unique_ptr<SheetWriter> createXlsxWriter(const QString &path);
 // With a batch, save() leaves the finished file in it, to be moved into place with the batch's others.
 std::unique_ptr<SheetWriter> createXlsWriter(const QString &path, FileBatch *batch = nullptr);
+// The same, never replacing a file: saved under path, or, taken by then, under
+// the first name of freeName free then.
+std::unique_ptr<SheetWriter> createXlsWriter(const QString &path, const FreeFileName &freeName, FileBatch *batch);
 
 } // namespace rot

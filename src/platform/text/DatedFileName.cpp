@@ -9,7 +9,7 @@
 
 namespace rot {
 
-QString datedExportFileName(const QString &folder, const QString &prefix, const QDate &serverDate)
+FreeFileName datedExportName(const QString &folder, const QString &prefix, const QDate &serverDate)
 {
     if (!QDir().mkpath(folder))
         throw Error(QCoreApplication::translate("DatedFileName", "Não foi possível criar a pasta \"%1\".")
@@ -17,15 +17,18 @@ QString datedExportFileName(const QString &folder, const QString &prefix, const 
 
     const QString stem = folder + QDir::separator() + prefix + QLatin1Char('-')
                          + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-'));
-    return firstFreeFileName(stem, QStringLiteral(".txt"));
+    return {stem, QStringLiteral(".txt")};
 }
+
+QString datedExportFileName(const QString &folder, const QString &prefix, const QDate &serverDate)
+{
+    return datedExportName(folder, prefix, serverDate).firstFree();
+}
+
 
 QString firstFreeFileName(const QString &stem, const QString &extension)
 {
-    QString name = stem + extension;
-    for (int n = 1; QFileInfo::exists(name); ++n)
-        name = stem + QLatin1Char('_') + QString::number(n) + extension;
-    return name;
+    return FreeFileName{stem, extension}.firstFree();
 }
 
 } // namespace rot

@@ -30,6 +30,14 @@ ExportTextFile::ExportTextFile(const QString &path, FileBatch *batch)
     m_buffer.reserve(kBufferSize + 1024);
 }
 
+ExportTextFile::ExportTextFile(const FreeFileName &name, FileBatch *batch)
+    : m_batch(batch)
+    , m_save(std::make_unique<AtomicSave>(name))
+{
+    m_path = m_save->target();
+    m_buffer.reserve(kBufferSize + 1024);
+}
+
 ExportTextFile::~ExportTextFile()
 {
     discard();

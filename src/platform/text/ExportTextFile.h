@@ -10,6 +10,7 @@ namespace rot {
 
 class AtomicSave;
 class FileBatch;
+struct FreeFileName;
 
 // An export text file: Windows-1252, every line ended by CR LF, no byte order
 // mark. Lines go to a temporary file beside the target, which close() moves
@@ -22,6 +23,8 @@ public:
     // With a batch, close() leaves the finished file in it, to be moved into
     // place with the run's other files.
     explicit ExportTextFile(const QString &path, FileBatch *batch = nullptr);
+    // Never replaces a file: published under the first name of name free then.
+    explicit ExportTextFile(const FreeFileName &name, FileBatch *batch = nullptr);
     ~ExportTextFile();
 
     ExportTextFile(const ExportTextFile &) = delete;

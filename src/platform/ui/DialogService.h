@@ -12,7 +12,7 @@ enum class QuestionIcon { Question, Warning };
 struct FileDialogRequest {
     QString title;
     QString filter;           // "Description (*.ext)|*.EXT|..." pairs, as the screens state them
-    QString defaultExtension; // appended when the typed name has none
+    QString defaultExtension; // appended when the typed name has none; empty: the chosen filter's
     QString initialFolder;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace rot::ui {
@@ -35,6 +36,18 @@ std::unique_ptr<QTranslator> installed(const QString &file, const QString &folde
     QCoreApplication::installTranslator(translator.get());
     return translator;
 }
+
+// The language of the texts Qt writes itself (calendar month and day names,
+// the file dialog's dates and types); numbers keep the workstation's own
+// regional settings.
+QLocale textLocale(int language)
+{
+    switch (language) {
+    case 2: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 3: return QLocale(QLocale::English, QLocale::UnitedStates);
+    default: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
 } // namespace
 
 LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent) {}
@@ -53,6 +66,7 @@ const QStringList &LanguageDispatcher::languages()
 void LanguageDispatcher::setActiveLanguage(int language)
 {
     m_active = language;
+    QLocale::setDefault(textLocale(language));
     removeTranslators();
     if (const char *code = qtCatalogueCode(language))
         m_qtTranslator = installed(QStringLiteral("qtbase_%1").arg(QLatin1String(code)),

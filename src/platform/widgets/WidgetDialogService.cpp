@@ -2,14 +2,36 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
 
 namespace rot::ui {
 
 namespace {
+// The library's screens, the one shown last at the end.
+QList<QPointer<QWidget>> &screens()
+{
+    static QList<QPointer<QWidget>> shown;
+    return shown;
+}
+
+QWidget *lastVisibleScreen()
+{
+    for (auto screen = screens().crbegin(); screen != screens().crend(); ++screen)
+        if (*screen && (*screen)->isVisible())
+            return *screen;
+    return nullptr;
+}
+
 QWidget *dialogParent()
 {
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return lastVisibleScreen();
 }
 
 // A message belongs to the screen it shows over and carries its caption.
@@ -20,6 +42,14 @@ QString titleOr(const QString &title, QWidget *parent)
     if (parent && !parent->window()->windowTitle().isEmpty())
         return parent->window()->windowTitle();
     return QApplication::applicationDisplayName();
+}
+
+// "Excel XLS (*.xls *.XLS)" -> "xls": the first extension a filter names.
+QString filterExtension(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
 QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
@@ -33,9 +63,23 @@ QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode 
     dialog.setDefaultSuffix(request.defaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // A name typed without extension takes the chosen filter's.
+    if (request.defaultExtension.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) {
+        const QString extension = filterExtension(dialog.selectedNameFilter());
+        if (!extension.isEmpty())
+            return chosen + QLatin1Char('.') + extension;
+    }
+    return chosen;
 }
 } // namespace
+
+void WidgetDialogService::screenShown(QWidget *screen)
+{
+    screens().removeAll(nullptr);
+    screens().removeAll(screen);
+    screens().append(screen);
+}
 
 void WidgetDialogService::message(MessageKind kind, const QString &text, const QString &title)
 {

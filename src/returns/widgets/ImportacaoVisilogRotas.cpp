@@ -1,6 +1,7 @@
 #include "returns/widgets/ImportacaoVisilogRotas.h"
 
 #include "host/widgets/GridExport.h"
+#include "platform/base/Translation.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventGuard.h"
@@ -16,7 +17,8 @@ namespace rot {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TF_ImportacaoVisilogRotas", text);
+    // The contexts the catalogues hold this file's texts under.
+    return translatedIn({"rot::TF_ImportacaoVisilogRotas", "rot::TF_ImportacaoRotas", "rot::TF_RoteirizadosDetalhes", "rot::TF_Erro", "OrderLists", "rot::registration::TF_ConsultaClienteSefazMultiSelecao"}, text);
 }
 } // namespace
 

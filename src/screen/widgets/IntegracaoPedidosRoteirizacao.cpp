@@ -438,6 +438,29 @@ void TF_IntegracaoPedidosRoteirizacao::abreParametros(const db::Value &codigoEmp
 void TF_IntegracaoPedidosRoteirizacao::empresaEscolhida(int index)
 {
     abreParametros(index >= 0 ? db::Value(m_empresa->itemData(index).toDouble()) : db::Value());
+    // The lists hold the other company's rows: empty until the next search, so none of them goes under this one.
+    for (const char *lista : {"Q_Pedidos", "Q_PedidosInconsistente", "Q_PedidosEnviados", "qryRetorno", "Q_CargaIinicialCliente"})
+        query(QLatin1String(lista)).close();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::requireChosenCompany(const db::Query &list)
+{
+    if (!list.isOpen() || list.param(QStringLiteral("CODIGO_EMPRESA")).toDouble() == empresaEscolhidaCodigo())
+        return;
+    m_progress->hideProgress();
+    ui::DialogService::current().message(
+        ui::MessageKind::Error,
+        tr("OPERAÇÃO NÃO PERMITIDA! Os pedidos listados são de outra empresa. Localize os pedidos da empresa escolhida."));
+    throw Abort();
+}
+
+std::vector<int> TF_IntegracaoPedidosRoteirizacao::shownRows(ui::DataGrid &grid)
+{
+    std::vector<int> shown;
+    shown.reserve(size_t(grid.visibleRowCount()));
+    for (int visible = 0; visible < grid.visibleRowCount(); ++visible)
+        shown.push_back(grid.dataRow(visible));
+    return shown;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::aplicaVisibilidade()
@@ -504,7 +527,14 @@ void TF_IntegracaoPedidosRoteirizacao::abreListaCargaInicial()
 
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
-    if (m_pgPrincipal->currentWidget() == page(QStringLiteral("tbCargaInicial"))) {
+    const bool cargaInicial = m_pgPrincipal->currentWidget() == page(QStringLiteral("tbCargaInicial"));
+    if (cargaInicial ? m_cargaInicial->date() > m_cargaFinal->date() : m_dataInicial->date() > m_dataFinal->date()) {
+        m_progress->hideProgress();
+        ui::DialogService::current().message(ui::MessageKind::Warning,
+                                             tr("Período inválido: a data inicial é posterior à data final."));
+        return;
+    }
+    if (cargaInicial) {
         abreClientesCargaInicial();
         return;
     }
@@ -584,10 +614,8 @@ void TF_IntegracaoPedidosRoteirizacao::regerarRemessaPedidos()
 bool TF_IntegracaoPedidosRoteirizacao::exportaPedidos(ExportList list, const QString &gridName)
 {
     ui::DataGrid &lista = grid(gridName);
-    std::vector<int> shown;
-    shown.reserve(size_t(lista.visibleRowCount()));
-    for (int visible = 0; visible < lista.visibleRowCount(); ++visible)
-        shown.push_back(lista.dataRow(visible));
+    const std::vector<int> shown = shownRows(lista);
+    requireChosenCompany(query(list == ExportList::Pendentes ? QStringLiteral("Q_Pedidos") : QStringLiteral("Q_PedidosEnviados")));
     bool refreshed = false;
     OrderExportRun run(exportContext(), layoutExportacao());
     run.run(list, *lista.dataSet(), shown, [this, &refreshed] {
@@ -614,7 +642,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
 {
-    if (InitialLoad(exportContext(), layoutExportacao()).clientes(query(QStringLiteral("Q_CargaIinicialCliente"))))
+    if (InitialLoad(exportContext(), layoutExportacao(), windowTitle()).clientes(query(QStringLiteral("Q_CargaIinicialCliente"))))
         abreClientesCargaInicial();
 }
 

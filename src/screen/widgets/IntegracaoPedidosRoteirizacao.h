@@ -114,6 +114,10 @@ private:
     db::Query &addQuery(const QString &name, const QString &sql);
     // The trip-monitoring layout's send, vehicle load and return, through the monitoring screen.
     double empresaEscolhidaCodigo() const;
+    // The data-set rows a grid shows, in display order.
+    static std::vector<int> shownRows(ui::DataGrid &grid);
+    // Refuses, with a message and rot::Abort, a list of another company than the one chosen.
+    void requireChosenCompany(const db::Query &list);
     void enviaPedidoMonitoramento();
     void enviaCargaVeiculosMonitoramento();
     void processaRetornoMonitoramento(double codigoEmpresa);

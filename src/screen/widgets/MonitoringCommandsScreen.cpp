@@ -6,6 +6,8 @@
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+#include "platform/widgets/grid/DataGrid.h"
 #include "screen/widgets/ProgressPanel.h"
 
 #include <QComboBox>
@@ -19,17 +21,17 @@ double TF_IntegracaoPedidosRoteirizacao::empresaEscolhidaCodigo() const
 
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidoMonitoramento()
 {
-    db::Query &pendentes = query(QStringLiteral("Q_Pedidos"));
-    // Before any search there is no order to read: the send ends there, without a word.
-    if (!pendentes.isOpen())
+    ui::DataGrid &lista = grid(QStringLiteral("cxGridPendentes"));
+    const std::vector<monitoring::TickedOrder> marcados =
+        lista.dataSet() ? monitoring::tickedOrders(*lista.dataSet(), shownRows(lista)) : std::vector<monitoring::TickedOrder>{};
+    if (marcados.empty()) {
+        ui::DialogService::current().message(ui::MessageKind::Warning, tr("Nenhum pedido selecionado."));
         throw Abort();
-    if (pendentes.eof())
-        return;
-    const double pedido = pendentes.field(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
-    const QString tipoCliente = pendentes.field(QStringLiteral("DESCRICAO_TIPO_CLIENTE")).toText();
+    }
+    requireChosenCompany(query(QStringLiteral("Q_Pedidos")));
     TF_IntegracaoMonitoramentoViagens::run(this, m_db, empresaEscolhidaCodigo(),
                                            [&](monitoring::MonitoringCommands &commands) {
-                                               commands.btnEnviaPedidosClick(pedido, tipoCliente);
+                                               commands.enviaPedidosMarcados(marcados);
                                            });
 }
 

@@ -73,7 +73,7 @@ void TF_IntegracaoPedidosRoteirizacao::processaRetornoArquivo(double codigoEmpre
 {
     ui::FileDialogRequest request;
     request.title = tr("Abrir");
-    request.filter = QStringLiteral("Arquivos de Texto (*.txt)|*.TXT");
+    request.filter = tr("Arquivos de Texto (*.txt)") + QStringLiteral("|*.TXT");
     const QString caminho = ui::DialogService::current().openFileName(request);
     if (caminho.isEmpty())
         return;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace rot {
@@ -162,8 +163,8 @@ private:
 // formats, and where each sheet starts.
 class XlsWriter final : public SheetWriter {
 public:
-    XlsWriter(const QString &path, FileBatch *batch)
-        : m_path(path)
+    XlsWriter(std::function<std::unique_ptr<AtomicSave>()> open, FileBatch *batch)
+        : m_open(std::move(open))
         , m_batch(batch)
     {
     }
@@ -218,7 +219,7 @@ public:
         }
         stream.prepend(globals.bytes());
 
-        auto file = std::make_unique<AtomicSave>(m_path);
+        std::unique_ptr<AtomicSave> file = m_open();
         CompoundFile::writeWorkbook(file->file(), stream);
         if (!m_batch) {
             file->commit();
@@ -262,7 +263,7 @@ private:
         return stream;
     }
 
-    QString m_path;
+    std::function<std::unique_ptr<AtomicSave>()> m_open;
     FileBatch *m_batch;
     CellGuard m_guard{{QStringLiteral(".xls"), 65536, 256}};
     std::vector<Sheet> m_sheets;
@@ -274,7 +275,12 @@ private:
 
 std::unique_ptr<SheetWriter> createXlsWriter(const QString &path, FileBatch *batch)
 {
-    return std::make_unique<XlsWriter>(path, batch);
+    return std::make_unique<XlsWriter>([path] { return std::make_unique<AtomicSave>(path); }, batch);
+}
+
+std::unique_ptr<SheetWriter> createXlsWriter(const QString &path, const FreeFileName &freeName, FileBatch *batch)
+{
+    return std::make_unique<XlsWriter>([path, freeName] { return std::make_unique<AtomicSave>(path, freeName); }, batch);
 }
 
 } // namespace rot

@@ -7,7 +7,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QFontMetricsF>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QTableView>
 #include <cmath>
@@ -64,11 +67,7 @@ void GridPrinter::print(QPrinter &printer) const
     layout.rowHeight = painter.fontMetrics().height() * 1.4;
     layout.padding = painter.fontMetrics().averageCharWidth() * 0.5;
     layout.columns = m_grid.visibleColumns();
-    double total = 0;
-    for (int column : layout.columns)
-        total += std::max(m_grid.view().columnWidth(column), 1);
-    for (int column : layout.columns)
-        layout.widths.push_back(layout.content.width() * std::max(m_grid.view().columnWidth(column), 1) / total);
+    layout.widths = contentWidths(QFontMetricsF(painter.font(), painter.device()), layout);
     layout.rowsPerPage = std::max(1, int((layout.content.height() - layout.rowHeight) / layout.rowHeight));
 
     const int rows = m_grid.visibleRowCount();
@@ -83,6 +82,26 @@ void GridPrinter::print(QPrinter &printer) const
         for (int row = first; row < last; ++row)
             drawRow(painter, layout, row, layout.content.top() + (row - first + 1) * layout.rowHeight);
     }
+}
+
+// Each column as wide as its caption or its widest text, the page's width
+// shared in those proportions: a short column never takes half a page while a
+// long one is cut.
+std::vector<double> GridPrinter::contentWidths(const QFontMetricsF &metrics, const Layout &layout) const
+{
+    std::vector<double> widths;
+    double total = 0;
+    const int rows = m_grid.visibleRowCount();
+    for (int column : layout.columns) {
+        double widest = metrics.horizontalAdvance(m_grid.column(column).caption);
+        for (int row = 0; row < rows; ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(m_grid.cellText(row, column)));
+        widths.push_back(widest + 2 * layout.padding + 1);
+        total += widths.back();
+    }
+    for (double &width : widths)
+        width *= layout.content.width() / total;
+    return widths;
 }
 
 void GridPrinter::drawBands(QPainter &painter, const Layout &layout, int page, int pages) const
@@ -155,6 +174,11 @@ QPrintPreviewDialog *GridPrinter::showPreview(DataGrid &grid, const QString &tit
                                  GridPrinter(*target, title).print(*printer);
                          });
                      });
+    // At the screen's size, a page as wide as the window: readable at once.
+    if (const QScreen *screen = grid.screen())
+        dialog->setGeometry(screen->availableGeometry());
+    if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+        preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
     dialog->showMaximized();
     return dialog;
 }

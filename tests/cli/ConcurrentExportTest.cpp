@@ -1,0 +1,297 @@
+// Two workstations exporting at the same moment, as two runs of the program on
+// one database and one export folder: a third session holds the status-row
+// table so that both runs have chosen their file names before either records
+// them. No file replaces another, every order is in exactly one file and its
+// status row names that file; orders the other run holds are named, in words.
+#include "cli/ProgramRun.h"
+#include "export/OrderExportRun.h"
+#include "fixtures/ScriptedDialogs.h"
+#include "fixtures/TestDatabase.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Progress.h"
+#include "screen/ListPeriod.h"
+#include "screen/OrderLists.h"
+#include "screen/OrderRows.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+
+// The sheet tests' independent reader (sheet/ReadBack.cpp), whose printers this program has already.
+QJsonObject readBack(const QString &path);
+
+namespace rot::test {
+namespace {
+
+constexpr int kFirstOrder = 100001;
+constexpr int kOrders = 300;
+
+struct Layout {
+    const char *name;
+    int number;
+    int filesPerRun;
+};
+
+const Layout kLayouts[] = {
+    {"Generic", 1, 2},
+    {"Visilog", 2, 2},
+    {"PathFind", 3, 3},
+    {"Roadnet", 5, 2},
+};
+
+class NoProgress : public ui::Progress {
+public:
+    void showProgress(int, const QString &) override {}
+    void setLabel(const QString &) override {}
+    void setPosition(int) override {}
+    void hideProgress() override {}
+};
+
+class ConcurrentExport : public testing::TestWithParam<Layout> {
+protected:
+    ConcurrentExport() : rows(db), holder(db.connect(), &PQfinish)
+    {
+        db.exec(QStringLiteral(
+            "ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
+            "CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
+            "insert into orvex.usuario_empresa values (session_user, 1);"
+            "update orvex_ven.categoria_pedido set consulta_sit_cliente_sefaz = 0;"
+            "insert into orvex_fin.cliente (codigo_cliente, razao_social, nome_fantazia, endereco, numero, bairro,"
+            " cidade, uf, cep, id_entidade, sequencial_regiao_venda, sequencial_tipo_cliente)"
+            " select c, 'CLIENTE ' || c, 'LOJA ' || c, 'RUA ' || c, '1', 'CENTRO', 'FRANCA', 'SP', '14400-000', 1, 1, 1"
+            " from generate_series(2, 40) c;"
+            "insert into orvex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
+            " sequencial_categoria_pedido, data_emissao, data_entrega, data_faturamento, fechado, situacao)"
+            " select p, 1, 1 + p % 40, 1, 1, '2024-03-10', '2024-03-12', '2024-03-11', 1, 'L'"
+            " from generate_series(%2, %3) p;"
+            "insert into orvex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+            " quantidade, tipo_unidade_medida, valor_unitario, expedido)"
+            " select p, p, 1, 3, 'U', 2.5, 0 from generate_series(%2, %3) p;"
+            "update orvex_ven.parametros set layout_exportacao_dados = %4, caminho_gravacao_arquivo_exp = '%5'"
+            " where codigo_empresa = 1")
+                    .arg(db.name())
+                    .arg(kFirstOrder)
+                    .arg(kFirstOrder + kOrders - 1)
+                    .arg(GetParam().number)
+                    .arg(folder.path()));
+    }
+
+    static QStringList exportArguments(const QStringList &selection)
+    {
+        return QStringList{QStringLiteral("export"), QStringLiteral("--company"), QStringLiteral("1"),
+                           QStringLiteral("--from"),  QStringLiteral("01/03/2024"), QStringLiteral("--to"),
+                           QStringLiteral("15/03/2024")}
+            + selection;
+    }
+
+    static QString orders(int remainder)
+    {
+        QStringList numbers;
+        for (int order = kFirstOrder; order < kFirstOrder + kOrders; ++order)
+            if (order % 2 == remainder)
+                numbers << QString::number(order);
+        return numbers.join(u',');
+    }
+
+    // The third session takes the status-row table until release(): runs read, claim
+    // and write their files, then wait to record them.
+    void holdStatusRows()
+    {
+        execOn(holder.get(), QStringLiteral("begin; lock table orvex_ven.pedido_integracao in exclusive mode"));
+    }
+    void release() { execOn(holder.get(), QStringLiteral("commit")); }
+
+    void waitForWaitingRuns(int runs)
+    {
+        // Asked of a session of its own: one in a transaction sees the activity as it was when the transaction began.
+        std::unique_ptr<PGconn, void (*)(PGconn *)> watcher(db.connect(), &PQfinish);
+        for (int i = 0; i < 3000; ++i) {
+            if (scalarOn(watcher.get(), QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"
+                                                      " and wait_event_type = 'Lock' and wait_event = 'relation'"))
+                    .toInt()
+                >= runs)
+                return;
+            QThread::msleep(10);
+        }
+        FAIL() << "the runs never reached the status rows";
+    }
+
+    // Every file of the folder, hidden (temporary) ones included.
+    QStringList present() const
+    {
+        QStringList names;
+        for (const QFileInfo &file : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+            names << file.absoluteFilePath();
+        return names;
+    }
+
+    // The order numbers an order file of the layout holds, one per line or sheet row.
+    static QList<qint64> ordersIn(int layout, const QString &path)
+    {
+        QList<qint64> found;
+        if (layout == 2) {
+            const QJsonArray cells = readBack(path)[QLatin1String("sheets")][0][QLatin1String("cells")].toArray();
+            for (const QJsonValue &cell : cells)
+                if (cell[1].toInt() == 0 && cell[0].toInt() > 0) // the "Documento" column
+                    found << cell[3].toVariant().toString().toLongLong();
+            return found;
+        }
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const QString text = QString::fromLatin1(line);
+            if (layout == 5)
+                found << text.section(u';', 0, 0).toLongLong();
+            else if (layout == 3)
+                found << text.mid(43, 15).toLongLong();
+            else
+                found << text.mid(15, 15).trimmed().toLongLong();
+        }
+        return found;
+    }
+
+    // Order -> the file its status row names, as a full path.
+    QHash<qint64, QString> statusRows() const
+    {
+        QHash<qint64, QString> rows;
+        const QString all = scalarOn(holder.get(), QStringLiteral(
+            "select string_agg(sequencial_pedido || '|' || situacao_integracao || '|' || nome_arquivo, E'\\n')"
+            " from orvex_ven.pedido_integracao"));
+        for (const QString &row : all.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = row.split(u'|');
+            EXPECT_EQ(fields[1], QStringLiteral("E"));
+            const QString file = fields[2];
+            rows.insert(fields[0].toLongLong(),
+                        QFileInfo(file).isAbsolute() ? file : folder.path() + QDir::separator() + file);
+        }
+        return rows;
+    }
+
+    TestDatabase db;
+    OrderRows rows;
+    std::unique_ptr<PGconn, void (*)(PGconn *)> holder;
+    QTemporaryDir folder;
+};
+
+TEST_P(ConcurrentExport, DisjointOrdersEachLandInOneFileThatNothingReplaced)
+{
+    holdStatusRows();
+    const auto odd = startProgram(exportArguments({QStringLiteral("--orders"), orders(1)}), db.conninfo());
+    const auto even = startProgram(exportArguments({QStringLiteral("--orders"), orders(0)}), db.conninfo());
+    waitForWaitingRuns(2);
+    release();
+    const ProgramOutcome first = finishProgram(*odd);
+    const ProgramOutcome second = finishProgram(*even);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+
+    // Every file each run named is there, none twice, and nothing else is.
+    QStringList named = first.lines + second.lines;
+    named.sort();
+    EXPECT_EQ(named.size(), 2 * GetParam().filesPerRun) << named.join(u' ').toStdString();
+    EXPECT_EQ(named.removeDuplicates(), 0);
+    EXPECT_EQ(named, present());
+
+    // Each order in exactly one file, the one its status row names, written by the run that had it.
+    const QHash<qint64, QString> rows = statusRows();
+    ASSERT_EQ(rows.size(), kOrders);
+    QHash<QString, QList<qint64>> contents;
+    for (const QString &file : rows)
+        if (!contents.contains(file))
+            contents.insert(file, ordersIn(GetParam().number, file));
+    EXPECT_EQ(contents.size(), 2) << "one order file per run";
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        EXPECT_TRUE(contents.value(row.value()).contains(row.key())) << row.key() << " not in " << row.value().toStdString();
+        const ProgramOutcome &run = row.key() % 2 == 1 ? first : second;
+        EXPECT_TRUE(run.lines.contains(row.value())) << row.key() << " recorded in another run's file";
+    }
+    qsizetype total = 0;
+    for (const QList<qint64> &orders : contents)
+        total += orders.size();
+    EXPECT_EQ(total, kOrders) << "no order in two files";
+}
+
+TEST_P(ConcurrentExport, TheSameOrdersGoOnceAndTheOtherRunNamesThem)
+{
+    holdStatusRows();
+    const auto winner = startProgram(exportArguments({QStringLiteral("--all")}), db.conninfo());
+    waitForWaitingRuns(1);
+    // The winner holds every order: the other run writes nothing and says why.
+    const ProgramOutcome other = runProgram(exportArguments({QStringLiteral("--all")}), db.conninfo());
+    release();
+    const ProgramOutcome first = finishProgram(*winner);
+
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(other.exitCode, 1);
+    EXPECT_TRUE(other.lines.isEmpty()) << other.out.toStdString();
+    EXPECT_TRUE(other.err.contains(QStringLiteral("\nPedidos já enviados por outra estação: 100001, 100002, 100003,")))
+        << other.err.toStdString();
+    for (const char *databaseText : {"duplicate key", "violates", "ERROR", "constraint"})
+        EXPECT_FALSE(other.err.contains(QLatin1String(databaseText))) << other.err.toStdString();
+    QStringList named = first.lines;
+    named.sort();
+    EXPECT_EQ(named, present());
+    const QHash<qint64, QString> rows = statusRows();
+    ASSERT_EQ(rows.size(), kOrders);
+    EXPECT_EQ(ordersIn(GetParam().number, rows.value(kFirstOrder)).size(), kOrders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ConcurrentExport, testing::ValuesIn(kLayouts),
+                         [](const testing::TestParamInfo<Layout> &info) { return std::string(info.param.name); });
+
+// A run whose list was read before another workstation sent its orders finds
+// their status rows once it claims them: it names them and writes nothing.
+TEST(ConcurrentExportRun, OrdersSentSinceTheListWasReadAreNamedAndLeftOut)
+{
+    TestDatabase db;
+    OrderRows rows(db);
+    QTemporaryDir folder;
+    db.exec(QStringLiteral(
+        "CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
+        "insert into orvex.usuario_empresa values (session_user, 1);"
+        "insert into orvex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
+        " sequencial_categoria_pedido, data_emissao, data_entrega, data_faturamento, fechado, situacao)"
+        " select p, 1, 1, 1, 1, '2024-03-10', '2024-03-12', '2024-03-11', 1, 'L' from generate_series(1, 3) p;"
+        "insert into orvex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+        " quantidade, tipo_unidade_medida, valor_unitario, expedido)"
+        " select p, p, 1, 3, 'U', 2.5, 0 from generate_series(1, 3) p"));
+    const auto tickedList = [&](db::Database &database) {
+        auto list = std::make_unique<db::Query>(database, orderListSql(OrderList::Pendentes));
+        openForPeriod(*list, 1, {QDate(2024, 3, 1), QDate(2024, 3, 15)});
+        for (int row = 0; row < list->recordCount(); ++row)
+            list->setValue(row, list->requireField(QStringLiteral("SELECIONADO")), 1);
+        return list;
+    };
+    const std::vector<int> shown{0, 1, 2};
+    NoProgress progress;
+
+    // The second workstation reads its list first.
+    std::unique_ptr<PGconn, void (*)(PGconn *)> secondSession(db.connect(), &PQfinish);
+    db::Database second;
+    second.adopt(secondSession.get());
+    const auto stale = tickedList(second);
+    ASSERT_EQ(stale->recordCount(), 3);
+
+    ScriptedDialogs firstDialogs;
+    firstDialogs.answerConfirm(true);
+    firstDialogs.expectMessage(ui::MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso!"));
+    OrderExportRun first({db.database(), progress, firstDialogs, folder.path(), 1}, 5);
+    EXPECT_TRUE(first.run(ExportList::Pendentes, *tickedList(db.database()), shown));
+    ASSERT_EQ(first.writtenFiles().size(), 2);
+
+    ScriptedDialogs secondDialogs;
+    secondDialogs.answerConfirm(true);
+    secondDialogs.expectMessage(ui::MessageKind::Warning, QStringLiteral("Pedidos já enviados por outra estação: 1, 2, 3."));
+    OrderExportRun late({second, progress, secondDialogs, folder.path(), 1}, 5);
+    EXPECT_TRUE(late.run(ExportList::Pendentes, *stale, shown));
+    EXPECT_TRUE(late.writtenFiles().isEmpty());
+    EXPECT_EQ(late.ordersElsewhere(), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+} // namespace
+} // namespace rot::test
