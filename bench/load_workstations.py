@@ -34,11 +34,14 @@ MOMENT = "2024-03-15 14:20:00"
 
 # What a run may say on standard error when another workstation had its orders.
 CLAIM_WORDS = ("Pedidos já enviados por outra estação", "Outra estação está usando os mesmos registros")
+SUCCESS_WORDS = ("Arquivo gerado com sucesso!", "Arquivos gerados com sucesso!")
 
 
 def psql(sql, *, rows=False):
     result = subprocess.run(["psql", "-X", "-q", "-At", "-F", "|", "-v", "ON_ERROR_STOP=1", "-d", DATABASE, "-c", sql],
-                            check=True, capture_output=True, text=True)
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(f"psql: {result.stderr.strip()}")
     return [line.split("|") for line in result.stdout.splitlines() if line] if rows else result.stdout.strip()
 
 
@@ -56,8 +59,8 @@ def prepare(orders, seed, folder):
          " where codigo_empresa = 1;"
          " update orvex_ven.categoria_pedido set consulta_sit_cliente_sefaz = 0;"
          " insert into orvex.usuario_empresa select session_user, 1 where not exists"
-         " (select 1 from orvex.usuario_empresa where usuario = session_user and codigo_empresa = 1);"
-         " vacuum analyze")
+         " (select 1 from orvex.usuario_empresa where usuario = session_user and codigo_empresa = 1)")
+    psql("vacuum analyze")
 
 
 def order_days():
@@ -145,10 +148,13 @@ def check(runs, folder):
     """The problems found, as lines."""
     problems = []
     for run in runs:
+        # Besides the claim's words, a run prints its question (answered yes), its SEFAZ lines and, for
+        # the orders it did export, its success message.
+        words = [line for line in run.err.splitlines()
+                 if not line.startswith("SEFAZ ") and not line.endswith("?") and line not in SUCCESS_WORDS]
         allowed = run.code == 0 or (run.kind == "import" and run.code == 3) or (
-            run.code == 1 and run.kind != "import" and all(
-                any(words in line for words in CLAIM_WORDS) for line in run.err.splitlines()
-                if not line.startswith("SEFAZ ")))
+            run.code == 1 and run.kind != "import" and words
+            and all(any(claim in line for claim in CLAIM_WORDS) for line in words))
         if not allowed:
             problems.append(f"{run.kind} exited {run.code}: {run.err.strip()[:300]}")
     printed = [line for run in runs for line in run.out.splitlines() if line.startswith(folder)]
@@ -166,14 +172,17 @@ def check(runs, folder):
                 problems.append(f"order {order} in two pending exports: {seen[order]} and {path}")
             seen[order] = path
     contents = {}
+    # The rows of this run's files (the generated data brings rows of its own).
     for order, file in psql("select i.sequencial_pedido, i.nome_arquivo from orvex_ven.pedido_integracao i"
                             " join orvex_ven.pedido p using (sequencial_pedido)"
-                            " where p.codigo_empresa = 1 and i.nome_arquivo <> 'API'", rows=True):
+                            f" where p.codigo_empresa = 1 and i.nome_arquivo like '{folder}/%'", rows=True):
         if file not in contents:
             contents[file] = set(first_fields(file)) if os.path.exists(file) else set()
         if order not in contents[file]:
             problems.append(f"order {order} is recorded in {file}, which does not hold it")
-    return problems, len(seen)
+    written = sum(len(first_fields(line)) for run in runs if run.kind != "import" for line in run.out.splitlines()
+                  if os.path.basename(line).startswith("Pedido-"))
+    return problems, written
 
 
 def summary(label, runs, elapsed, orders):
@@ -181,7 +190,8 @@ def summary(label, runs, elapsed, orders):
     kinds = {kind: sum(1 for run in runs if run.kind == kind) for kind in ("export", "resend", "import")}
     claimed = sum(1 for run in runs if run.code == 1)
     print(f"{label}: {len(runs)} runs in {elapsed:.1f} s ({kinds['export']} exports, {kinds['resend']} re-exports,"
-          f" {kinds['import']} imports; {claimed} named orders another workstation had), {orders} orders exported,"
+          f" {kinds['import']} imports; {claimed} named orders another workstation had), {orders} orders written"
+          " (exports and re-exports),"
           f" {orders / elapsed:.1f} orders/s, slowest run {slowest:.2f} s")
     return orders / elapsed, slowest
 

@@ -3,6 +3,7 @@
 // table so that both runs have chosen their file names before either records
 // them. No file replaces another, every order is in exactly one file and its
 // status row names that file; orders the other run holds are named, in words.
+#include "cli/PendingOrders.h"
 #include "cli/ProgramRun.h"
 #include "export/OrderExportRun.h"
 #include "fixtures/ScriptedDialogs.h"
@@ -53,27 +54,9 @@ class ConcurrentExport : public testing::TestWithParam<Layout> {
 protected:
     ConcurrentExport() : rows(db), holder(db.connect(), &PQfinish)
     {
-        db.exec(QStringLiteral(
-            "ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
-            "CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
-            "insert into orvex.usuario_empresa values (session_user, 1);"
-            "update orvex_ven.categoria_pedido set consulta_sit_cliente_sefaz = 0;"
-            "insert into orvex_fin.cliente (codigo_cliente, razao_social, nome_fantazia, endereco, numero, bairro,"
-            " cidade, uf, cep, id_entidade, sequencial_regiao_venda, sequencial_tipo_cliente)"
-            " select c, 'CLIENTE ' || c, 'LOJA ' || c, 'RUA ' || c, '1', 'CENTRO', 'FRANCA', 'SP', '14400-000', 1, 1, 1"
-            " from generate_series(2, 40) c;"
-            "insert into orvex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
-            " sequencial_categoria_pedido, data_emissao, data_entrega, data_faturamento, fechado, situacao)"
-            " select p, 1, 1 + p % 40, 1, 1, '2024-03-10', '2024-03-12', '2024-03-11', 1, 'L'"
-            " from generate_series(%2, %3) p;"
-            "insert into orvex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
-            " quantidade, tipo_unidade_medida, valor_unitario, expedido)"
-            " select p, p, 1, 3, 'U', 2.5, 0 from generate_series(%2, %3) p;"
-            "update orvex_ven.parametros set layout_exportacao_dados = %4, caminho_gravacao_arquivo_exp = '%5'"
-            " where codigo_empresa = 1")
-                    .arg(db.name())
-                    .arg(kFirstOrder)
-                    .arg(kFirstOrder + kOrders - 1)
+        insertPendingOrders(db, kFirstOrder, kOrders);
+        db.exec(QStringLiteral("update orvex_ven.parametros set layout_exportacao_dados = %1,"
+                               " caminho_gravacao_arquivo_exp = '%2' where codigo_empresa = 1")
                     .arg(GetParam().number)
                     .arg(folder.path()));
     }
@@ -250,15 +233,7 @@ TEST(ConcurrentExportRun, OrdersSentSinceTheListWasReadAreNamedAndLeftOut)
     TestDatabase db;
     OrderRows rows(db);
     QTemporaryDir folder;
-    db.exec(QStringLiteral(
-        "CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
-        "insert into orvex.usuario_empresa values (session_user, 1);"
-        "insert into orvex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
-        " sequencial_categoria_pedido, data_emissao, data_entrega, data_faturamento, fechado, situacao)"
-        " select p, 1, 1, 1, 1, '2024-03-10', '2024-03-12', '2024-03-11', 1, 'L' from generate_series(1, 3) p;"
-        "insert into orvex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
-        " quantidade, tipo_unidade_medida, valor_unitario, expedido)"
-        " select p, p, 1, 3, 'U', 2.5, 0 from generate_series(1, 3) p"));
+    insertPendingOrders(db, 1, 3);
     const auto tickedList = [&](db::Database &database) {
         auto list = std::make_unique<db::Query>(database, orderListSql(OrderList::Pendentes));
         openForPeriod(*list, 1, {QDate(2024, 3, 1), QDate(2024, 3, 15)});

@@ -3,8 +3,7 @@
 // run gives up its wait for the claim and says so, and a third waits, reads
 // what the first wrote back and sends nothing again. The platform receives
 // each thing once.
-#include "cli/ProgramRun.h"
-#include "monitoring/TripFixture.h"
+#include "cli/TripProgram.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -117,17 +116,7 @@ TEST_F(ConcurrentSends, AVehicleGoesOnce)
               QStringLiteral("V-2"));
 }
 
-class ConcurrentTripSends : public TripFixture {
-protected:
-    void SetUp() override
-    {
-        TripFixture::SetUp();
-        db.exec(QStringLiteral("ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
-                               "insert into orvex.usuario_empresa values (session_user, 1) on conflict do nothing")
-                    .arg(db.name()));
-        provider("P");
-    }
-};
+class ConcurrentTripSends : public TripProgramFixture {};
 
 TEST_F(ConcurrentTripSends, ALoadGoesOnce)
 {

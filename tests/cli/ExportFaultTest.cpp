@@ -2,6 +2,7 @@
 // every step of the run, for every file layout: afterwards either every file
 // and every status row exist, or none; the run names exactly the files that
 // exist; the failure is reported as a lost connection.
+#include "cli/PendingOrders.h"
 #include "cli/ProgramRun.h"
 #include "export/OrderExportRun.h"
 #include "fixtures/ScriptedDialogs.h"
@@ -119,27 +120,11 @@ class ExportFaultFixture : public testing::Test {
 protected:
     ExportFaultFixture() : rows(db), other(db.connect(), &PQfinish)
     {
+        insertPendingOrders(db, 1, kOrders);
         db.exec(QStringLiteral(
-            "CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
-            "ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
-            "insert into orvex.usuario_empresa values (session_user, 1);"
-            "update orvex_ven.categoria_pedido set consulta_sit_cliente_sefaz = 0;"
-            "insert into orvex_fin.cliente (codigo_cliente, razao_social, nome_fantazia, endereco, numero, bairro,"
-            " cidade, uf, cep, id_entidade, sequencial_regiao_venda, sequencial_tipo_cliente)"
-            " select c, 'CLIENTE ' || c, 'LOJA ' || c, 'RUA ' || c, '1', 'CENTRO', 'FRANCA', 'SP', '14400-000', 1, 1, 1"
-            " from generate_series(2, 40) c;"
-            "insert into orvex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
-            " sequencial_categoria_pedido, data_emissao, data_entrega, data_faturamento, fechado, situacao)"
-            " select p, 1, 1 + p % 40, 1, 1, '2024-03-10', '2024-03-12', '2024-03-11', 1, 'L'"
-            " from generate_series(1, %2) p;"
-            "insert into orvex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
-            " quantidade, tipo_unidade_medida, valor_unitario, expedido)"
-            " select p, p, 1, 3, 'U', 2.5, 0 from generate_series(1, %2) p;"
             // What the database steps wait on while the test holds the lock.
             "create function public.espera_teste() returns trigger language plpgsql as"
-            " $$ begin perform pg_advisory_xact_lock_shared(2201); return null; end $$")
-                    .arg(db.name())
-                    .arg(kOrders));
+            " $$ begin perform pg_advisory_xact_lock_shared(2201); return null; end $$"));
     }
 
     void setLayout(int layout)

@@ -1,23 +1,13 @@
 // roteirizacao trip: trip mode of the monitoring screen from the command line,
 // its log lines on standard error (nothing on standard output), exit 0 only
 // without a red line.
-#include "cli/ProgramRun.h"
-#include "monitoring/TripFixture.h"
+#include "cli/TripProgram.h"
 
 namespace rot::test {
 namespace {
 
-class TripCommandTest : public TripFixture {
+class TripCommandTest : public TripProgramFixture {
 protected:
-    void SetUp() override
-    {
-        TripFixture::SetUp();
-        db.exec(QStringLiteral("ALTER DATABASE \"%1\" SET orvex.sysdate_fixa = '2024-03-15 14:20:00';"
-                               "insert into orvex.usuario_empresa values (session_user, 1) on conflict do nothing")
-                    .arg(db.name()));
-        provider("P");
-    }
-
     ProgramOutcome run(const QStringList &arguments) { return runProgram(arguments, db.conninfo()); }
 };
 
