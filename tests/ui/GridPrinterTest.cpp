@@ -4,9 +4,12 @@
 #include "fixtures/QtPrinters.h"
 #include "platform/widgets/grid/GridPrinter.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -116,12 +119,39 @@ TEST_F(GridPrinterTest, WideColumnsAreFittedToThePage)
         EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected;
 }
 
+// Columns take the width of their content: a long name is cut before any
+// number or date is.
+TEST_F(GridPrinterTest, ShortColumnsKeepTheirTextWhenALongOneIsCut)
+{
+    db::Query longNames(s_database->database(),
+                        QStringLiteral("select 0::numeric as selecionado, n::numeric as sequencial_pedido, 'A' as situacao,"
+                                       " repeat('MERCADO ', 60) || n as cidade, (n * 1234.5)::numeric as total_peso,"
+                                       " (date '2024-11-29' + n) as data_entrega, 'RVX-' || n as id_integracao_ravex"
+                                       " from generate_series(1, 3) n"));
+    longNames.open();
+    grid.setDataSet(&longNames);
+    print();
+    const QString page = text();
+    for (const char *whole : {"Pedido", "Peso", "Entrega", "30/11/2024", "02/12/2024", "3.703,50"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(whole))) << whole << "\n" << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("MERCADO 1"))) << "the long name is the one cut";
+    grid.setDataSet(&rows);
+}
+
 TEST_F(GridPrinterTest, PreviewIsMaximisedNonModalAndFreedWhenClosed)
 {
     grid.show();
     QPointer<QPrintPreviewDialog> preview = ui::GridPrinter::showPreview(grid, QStringLiteral("Inconsistentes"));
     ASSERT_TRUE(preview);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(preview->isVisible());
+    // A page as wide as the window, at the screen's size.
+    ASSERT_NE(preview->findChild<QPrintPreviewWidget *>(), nullptr);
+    EXPECT_EQ(preview->findChild<QPrintPreviewWidget *>()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_TRUE(preview->findChild<QAction *>(QStringLiteral("fitWidthAction"))->isChecked()) << "its button says so";
+    const QSize screen = grid.screen()->availableGeometry().size();
+    EXPECT_GE(preview->width(), screen.width() - 16) << "its frame aside";
+    EXPECT_GE(preview->height(), screen.height() - 16);
     EXPECT_FALSE(preview->isModal());
     EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(preview->printer()->pageLayout().orientation(), QPageLayout::Landscape);

@@ -4,16 +4,19 @@
 #include "platform/ui/EventGuard.h"
 #include "platform/widgets/grid/DataGrid.h"
 
+#include <QAction>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QFontMetricsF>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QScreen>
 #include <QPrinter>
+#include <QScreen>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace rot::ui {
@@ -84,23 +87,42 @@ void GridPrinter::print(QPrinter &printer) const
     }
 }
 
-// Each column as wide as its caption or its widest text, the page's width
-// shared in those proportions: a short column never takes half a page while a
-// long one is cut.
+// Each column as wide as its caption or its widest text. When they do not all
+// fit, only the widest are narrowed, to one common width, so that numbers and
+// dates are never cut for the sake of a long name; when they fit, the page's
+// width left over is shared in proportion.
 std::vector<double> GridPrinter::contentWidths(const QFontMetricsF &metrics, const Layout &layout) const
 {
     std::vector<double> widths;
-    double total = 0;
     const int rows = m_grid.visibleRowCount();
     for (int column : layout.columns) {
         double widest = metrics.horizontalAdvance(m_grid.column(column).caption);
         for (int row = 0; row < rows; ++row)
             widest = std::max(widest, metrics.horizontalAdvance(m_grid.cellText(row, column)));
         widths.push_back(widest + 2 * layout.padding + 1);
-        total += widths.back();
+    }
+    const double page = layout.content.width();
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (total <= page) {
+        for (double &width : widths)
+            width *= page / total;
+        return widths;
+    }
+    // The common width of the narrowed columns: the one at which everything fits.
+    std::vector<double> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    double kept = 0; // the columns left whole
+    double cap = page / double(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const double candidate = (page - kept) / double(sorted.size() - i);
+        if (sorted[i] > candidate) {
+            cap = candidate;
+            break;
+        }
+        kept += sorted[i];
     }
     for (double &width : widths)
-        width *= layout.content.width() / total;
+        width = std::min(width, cap);
     return widths;
 }
 
@@ -174,11 +196,19 @@ QPrintPreviewDialog *GridPrinter::showPreview(DataGrid &grid, const QString &tit
                                  GridPrinter(*target, title).print(*printer);
                          });
                      });
-    // At the screen's size, a page as wide as the window: readable at once.
+    // At the screen's size, a page as wide as the window: readable at once. The
+    // dialog fits the whole page in view once its pages are laid out, so the
+    // width is chosen after that, as the user would with its own button.
     if (const QScreen *screen = grid.screen())
         dialog->setGeometry(screen->availableGeometry());
-    if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
-        preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
+        QObject::connect(
+            pages, &QPrintPreviewWidget::previewChanged, dialog,
+            [dialog] {
+                if (auto *fitWidth = dialog->findChild<QAction *>(QStringLiteral("fitWidthAction")))
+                    fitWidth->trigger();
+            },
+            Qt::SingleShotConnection);
     dialog->showMaximized();
     return dialog;
 }
