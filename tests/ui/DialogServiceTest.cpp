@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -75,6 +76,29 @@ TEST(DialogService, QtTextsFollowTheLanguage)
         const Shown files = shownBy([&] { dialogs.openFileName({QStringLiteral("Abrir"), {}, {}, {}}); });
         EXPECT_TRUE(files.labels.contains(QString::fromUtf8(c.lookIn))) << files.labels.join(u'|').toStdString();
     }
+}
+
+// The texts Qt writes itself from the locale (the calendar's month and day
+// names, the file dialog's dates) follow the language; numbers keep the
+// workstation's regional settings.
+TEST(DialogService, QtsDatesFollowTheLanguage)
+{
+    test::application();
+    const QLocale system = QLocale::system();
+    ui::LanguageDispatcher languages;
+    const struct {
+        int language;
+        const char *november;
+        const char *monday;
+    } cases[] = {{1, "novembro", "segunda-feira"}, {2, "noviembre", "lunes"}, {3, "November", "Monday"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        languages.setActiveLanguage(c.language);
+        EXPECT_EQ(QLocale().monthName(11), QString::fromUtf8(c.november));
+        EXPECT_EQ(QLocale().dayName(1), QString::fromUtf8(c.monday));
+        EXPECT_EQ(QLocale::system(), system);
+    }
+    languages.setActiveLanguage(1);
 }
 
 // A message or question is titled with the screen it shows over, unless the
