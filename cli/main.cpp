@@ -3,6 +3,9 @@
 #include "Commands.h"
 #include "Console.h"
 
+#include "host/Claims.h"
+#include "platform/db/DbError.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 #include <functional>
@@ -68,6 +71,10 @@ int main(int argc, char *argv[])
             return rot::cli::BadUsage;
         } catch (const rot::Abort &) {
             return rot::cli::Stopped; // the message, if any, was printed where it arose
+        } catch (const rot::db::DbError &error) {
+            // A conflict between workstations is said in words, whichever command met it.
+            rot::cli::printError(rot::db::isConflict(error) ? rot::conflictMessage() : error.message());
+            return rot::cli::Stopped;
         } catch (const std::exception &error) {
             rot::cli::printError(rot::messageOf(error));
             return rot::cli::Stopped;

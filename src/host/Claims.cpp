@@ -91,6 +91,11 @@ Claim::~Claim()
     }
 }
 
+QString conflictMessage()
+{
+    return QCoreApplication::translate("Claims", "Outra estação está usando os mesmos registros; tente novamente.");
+}
+
 void retryOnConflict(const std::function<void()> &body)
 {
     constexpr int kRuns = 3;
@@ -102,8 +107,7 @@ void retryOnConflict(const std::function<void()> &body)
             if (!db::isConflict(error))
                 throw;
             if (run == kRuns)
-                throw Error(QCoreApplication::translate(
-                    "Claims", "Outra estação está usando os mesmos registros; tente novamente."));
+                throw Error(conflictMessage());
             // The other workstation's transaction finishes meanwhile.
             QThread::msleep(50 * run);
         }

@@ -53,8 +53,11 @@ private:
 
 // Runs body, a whole transaction, again when the database chose it as the
 // victim of a deadlock or serialization failure between workstations, up to
-// three runs in all; then raises rot::Error in words: "Outra estação está
-// usando os mesmos registros; tente novamente."
+// three runs in all; then raises rot::Error with conflictMessage().
 void retryOnConflict(const std::function<void()> &body);
+
+// What a user reads of such a conflict: "Outra estação está usando os mesmos
+// registros; tente novamente."
+QString conflictMessage();
 
 } // namespace rot

@@ -1,8 +1,10 @@
 #include "returns/RouteFileImporter.h"
 
+#include "host/Claims.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
 #include "platform/base/Translation.h"
+#include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 #include "returns/ReturnFile.h"
@@ -74,10 +76,22 @@ double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho,
                  tr("Não foi possível importar o arquivo!") + QLatin1Char('\n') + refused.detail());
             throw;
         }
-        RouteImport import(m_db, m_checks, m_progress);
-        import.setIdTipoDespesaPedagio(m_idTipoDespesaPedagio);
-        import.setDryRun(m_dryRun);
-        resultado = import.apply(retorno, codigoEmpresa, {nome, reader.bytes()});
+        const auto apply = [&] {
+            RouteImport import(m_db, m_checks, m_progress);
+            import.setIdTipoDespesaPedagio(m_idTipoDespesaPedagio);
+            import.setDryRun(m_dryRun);
+            resultado = import.apply(retorno, codigoEmpresa, {nome, reader.bytes()});
+        };
+        // A conflict with another workstation is run again while the import owns its
+        // transaction; inside a caller's, the caller decides.
+        if (m_db.inTransaction()) {
+            apply();
+        } else {
+            retryOnConflict([&] {
+                m_checks.inicia();
+                apply();
+            });
+        }
     } catch (const std::exception &error) {
         return falha(messageOf(error));
     }
