@@ -47,11 +47,11 @@ void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
     list.endBulkEdit();
 }
 
-// The ticked orders one by one through "Envia Pedidos", as the screen sends its
-// order; the platform's log goes to standard error. An order was sent when it
+// The ticked orders one by one through "Envia Pedidos", as the screen sends
+// them; the platform's log goes to standard error. An order was sent when it
 // came out integrated (every item holds a platform id): one line each, the
 // order and its platform id.
-int sendThroughPlatform(Session &session, const db::DataSet &list)
+int sendThroughPlatform(Session &session, const db::DataSet &list, const std::vector<int> &rows)
 {
     MonitoringRun run(session);
     db::Query integrado(session.database(),
@@ -59,11 +59,9 @@ int sendThroughPlatform(Session &session, const db::DataSet &list)
                                        " JOIN ORVEX_VEN.PEDIDO_INTEGRACAO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
                                        " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND I.SITUACAO_INTEGRACAO = 'E'"));
     bool everyOrder = true;
-    for (int row = 0; row < list.recordCount(); ++row) {
-        if (list.value(row, QStringLiteral("SELECIONADO")).toInt() != 1)
-            continue;
-        const double pedido = list.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
-        run.commands().btnEnviaPedidosClick(pedido, list.value(row, QStringLiteral("DESCRICAO_TIPO_CLIENTE")).toText());
+    for (const monitoring::TickedOrder &order : monitoring::tickedOrders(list, rows)) {
+        const double pedido = order.sequencialPedido;
+        run.commands().enviaPedidosMarcados({order});
         integrado.close();
         integrado.setParam(QStringLiteral("PEDIDO"), pedido);
         integrado.open();
@@ -109,18 +107,18 @@ int exportCommand(const QStringList &arguments)
     if (!orders && list.recordCount() == 0)
         return Finished;
     tickOrders(list, orders);
+    std::vector<int> rows(size_t(list.recordCount()));
+    std::iota(rows.begin(), rows.end(), 0);
     if (platform)
-        return sendThroughPlatform(session, list);
+        return sendThroughPlatform(session, list, rows);
 
     // As on the screen, pending orders of clients SEFAZ does not enable are unticked first.
     if (!resend)
         checkClientsAtSefaz(db, session.progress(), list);
     OrderExportRun run({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
-    std::vector<int> shown(size_t(list.recordCount()));
-    std::iota(shown.begin(), shown.end(), 0);
     // Exactly the files in place when the run ends, however it ends.
     const auto printWritten = qScopeGuard([&run] { printLines(run.writtenFiles()); });
-    const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, shown);
+    const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, rows);
     // Orders another workstation held or had sent were not exported by this run.
     const bool everyOrder = run.ordersElsewhere().isEmpty();
     return finished && everyOrder && session.dialogs().errorCount() == 0 ? Finished : Stopped;

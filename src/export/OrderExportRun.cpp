@@ -115,7 +115,6 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
 
 bool OrderExportRun::exportOnce(ExportList list, const db::DataSet &rows, std::vector<int> ticked)
 {
-    m_written.clear();
     db::TransactionGuard transaction(m_context.database);
     ticked = claimOrders(list, rows, ticked);
     if (ticked.empty())
@@ -166,22 +165,24 @@ std::vector<int> OrderExportRun::claimOrders(ExportList list, const db::DataSet 
     QList<qint64> orders;
     for (int row : ticked)
         orders << orderOf(row);
-    QList<qint64> elsewhere = claimForTransaction(m_context.database, ClaimKind::Order, orders);
+    QSet<qint64> elsewhere;
+    for (qint64 order : claimForTransaction(m_context.database, ClaimKind::Order, orders))
+        elsewhere.insert(order);
     // Claimed now, an order another workstation sent a moment ago shows its status row.
     if (list == ExportList::Pendentes) {
         QList<qint64> claimed;
         for (qint64 order : orders)
             if (!elsewhere.contains(order))
                 claimed << order;
-        elsewhere << ordersWithStatusRow(m_context.database, claimed);
+        for (qint64 order : ordersWithStatusRow(m_context.database, claimed))
+            elsewhere.insert(order);
     }
-    std::sort(elsewhere.begin(), elsewhere.end());
-    elsewhere.erase(std::unique(elsewhere.begin(), elsewhere.end()), elsewhere.end());
-    m_elsewhere = elsewhere;
-    if (elsewhere.isEmpty())
+    m_elsewhere = elsewhere.values();
+    std::sort(m_elsewhere.begin(), m_elsewhere.end());
+    if (m_elsewhere.isEmpty())
         return ticked;
     QStringList numbers;
-    for (qint64 order : elsewhere)
+    for (qint64 order : m_elsewhere)
         numbers << QString::number(order);
     m_context.dialogs.message(ui::MessageKind::Warning,
                               QCoreApplication::translate("OrderExportRun", "Pedidos já enviados por outra estação: %1.")

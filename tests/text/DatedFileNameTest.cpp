@@ -32,7 +32,7 @@ TEST_F(DatedFileNameTest, CreatesMissingFoldersAndNamesTheFileAfterTheDate)
     const QString nested = dir.filePath(QStringLiteral("a/b/c"));
     ASSERT_FALSE(QFileInfo::exists(nested));
 
-    const QString name = datedExportFileName(nested, QStringLiteral("REMESSA_CLIENTE"), date);
+    const QString name = datedExportName(nested, QStringLiteral("REMESSA_CLIENTE"), date).firstFree();
 
     EXPECT_EQ(name, nested + QDir::separator() + QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"));
     EXPECT_TRUE(QFileInfo(nested).isDir());
@@ -67,7 +67,7 @@ TEST_F(DatedFileNameTest, NeverPicksAnExistingFile)
         ASSERT_TRUE(QDir().mkpath(folder()));
         for (const QString &name : c.existing)
             touch(name);
-        EXPECT_EQ(datedExportFileName(folder(), QStringLiteral("P"), date), inFolder(c.expected)) << c.name;
+        EXPECT_EQ(datedExportName(folder(), QStringLiteral("P"), date).firstFree(), inFolder(c.expected)) << c.name;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(DatedFileNameTest, FolderThatCannotBeCreatedIsAnError)
     blocker.close();
     const QString impossible = blocker.fileName() + QStringLiteral("/sub");
     try {
-        datedExportFileName(impossible, QStringLiteral("P"), date);
+        datedExportName(impossible, QStringLiteral("P"), date).firstFree();
         FAIL() << "no error for a folder below a file";
     } catch (const Error &e) {
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(impossible))) << e.message().toStdString();

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace rot {
 
@@ -18,17 +17,6 @@ FreeFileName datedExportName(const QString &folder, const QString &prefix, const
     const QString stem = folder + QDir::separator() + prefix + QLatin1Char('-')
                          + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-'));
     return {stem, QStringLiteral(".txt")};
-}
-
-QString datedExportFileName(const QString &folder, const QString &prefix, const QDate &serverDate)
-{
-    return datedExportName(folder, prefix, serverDate).firstFree();
-}
-
-
-QString firstFreeFileName(const QString &stem, const QString &extension)
-{
-    return FreeFileName{stem, extension}.firstFree();
 }
 
 } // namespace rot
