@@ -10,17 +10,18 @@
 // BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3); BENCH_DATE and BENCH_PERIOD_DAYS,
 // the pending list's period (its last day and length).
 
-#include "export/ExportQueries.h"
-#include "export/OrderExportRun.h"
-#include "export/PathFindWriters.h"
-#include "export/RoadnetWriters.h"
+#include "routing/ExportQueries.h"
+#include "orders/OrderExportRun.h"
+#include "routing/RoutingSystems.h"
+#include "routing/pathfind/PathFindWriters.h"
+#include "routing/roadnet/RoadnetWriters.h"
 #include "platform/db/Database.h"
 #include "platform/db/NamedSql.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
-#include "screen/ListPeriod.h"
-#include "screen/OrderLists.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 #include "RatioBook.h"
 
 #include <QCoreApplication>
@@ -419,7 +420,7 @@ void ExportRunOurs(benchmark::State &state, const std::string &name)
     for (int row = 0; row < int(shown.size()); ++row)
         shown[size_t(row)] = row;
     measure(state, name, [&] {
-        OrderExportRun run(exportContext(), 5);
+        OrderExportRun run(exportContext(), routing::routingSystem(5));
         if (!run.run(ExportList::Pendentes, *c.ticked, shown, [&] { openForPeriod(*c.pending, c.company, c.period); }))
             throw std::runtime_error("the export run did not finish");
     }, forgetStatusRows);

@@ -11,7 +11,7 @@
 #include "platform/db/NamedSql.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/grid/DataGrid.h"
-#include "screen/OrderLists.h"
+#include "orders/OrderLists.h"
 #include "../tests/screen/OrderListsBefore.h"
 #include "RatioBook.h"
 

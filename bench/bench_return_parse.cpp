@@ -6,6 +6,7 @@
 // Environment: BENCH_PARSE_LINES (40000).
 
 #include "returns/ReturnFile.h"
+#include "routing/RoutingSystems.h"
 #include "RatioBook.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ void splitLines()
 void parseFile()
 {
     returns::ReturnFileReader reader(g_path);
-    const returns::RetornoRotas retorno = returns::parseReturnFile(reader, returns::Roteirizador::Roadnet);
+    const returns::RetornoRotas retorno = returns::parseReturnFile(reader, *routing::returnParser(returns::Roteirizador::Roadnet));
     if (retorno.paradas() != g_lines)
         throw std::runtime_error("the parse lost stops");
 }

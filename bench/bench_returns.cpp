@@ -14,6 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
 #include "returns/RouteFileImporter.h"
+#include "routing/RoutingSystems.h"
 #include "RatioBook.h"
 
 #include <QCoreApplication>
@@ -198,8 +199,8 @@ void importerImport(const Scenario &scenario)
     Quiet quiet;
     returns::RouteFileImporter importer(*g->database, quiet, quiet);
     importer.setDryRun(true);
-    const double result = importer.processaRetorno(returns::Roteirizador::Roadnet, scenario.path, g->company);
-    if (result <= 0)
+    const returns::ImportResult result = importer.processaRetorno(*routing::returnParser(returns::Roteirizador::Roadnet), scenario.path, g->company);
+    if (result.outcome != returns::ImportResult::Outcome::Imported)
         throw std::runtime_error(("import did not go through: " + quiet.last).toStdString());
 }
 

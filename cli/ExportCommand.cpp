@@ -1,17 +1,17 @@
 // roteirizacao export: the pending (or sent) list of a company and period,
-// ticked by order number or whole, sent through the company's export run, or,
-// on the trip-monitoring layout, to the monitoring platform.
+// ticked by order number or whole, sent as the screen sends them.
 #include "Arguments.h"
 #include "Commands.h"
 #include "MonitoringRun.h"
 #include "SefazCheck.h"
 #include "Session.h"
 
-#include "export/OrderExportRun.h"
+#include "orders/SendOrders.h"
+#include "routing/RoutingSystems.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Query.h"
-#include "screen/ListPeriod.h"
-#include "screen/OrderLists.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -20,8 +20,6 @@
 namespace rot::cli {
 
 namespace {
-constexpr int kMonitoringLayout = 4;
-
 // Ticks the rows of the given orders, or every row; an order not in the list is a usage error.
 void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
 {
@@ -47,32 +45,6 @@ void tickOrders(db::DataSet &list, const std::optional<QList<qint64>> &orders)
     list.endBulkEdit();
 }
 
-// The ticked orders one by one through "Envia Pedidos", as the screen sends
-// them; the platform's log goes to standard error. An order was sent when it
-// came out integrated (every item holds a platform id): one line each, the
-// order and its platform id.
-int sendThroughPlatform(Session &session, const db::DataSet &list, const std::vector<int> &rows)
-{
-    MonitoringRun run(session);
-    db::Query integrado(session.database(),
-                        QStringLiteral("SELECT P.ID_INTEGRACAO_RAVEX FROM ORVEX_VEN.PEDIDO P"
-                                       " JOIN ORVEX_VEN.PEDIDO_INTEGRACAO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                                       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND I.SITUACAO_INTEGRACAO = 'E'"));
-    bool everyOrder = true;
-    for (const monitoring::TickedOrder &order : monitoring::tickedOrders(list, rows)) {
-        const double pedido = order.sequencialPedido;
-        run.commands().enviaPedidosMarcados({order});
-        integrado.close();
-        integrado.setParam(QStringLiteral("PEDIDO"), pedido);
-        integrado.open();
-        if (integrado.recordCount() == 0) {
-            everyOrder = false;
-            continue;
-        }
-        printLines({QStringLiteral("%1\t%2").arg(pedido, 0, 'f', 0).arg(integrado.value(0, 0).toText())});
-    }
-    return everyOrder ? run.exitStatus() : Stopped;
-}
 } // namespace
 
 int exportCommand(const QStringList &arguments)
@@ -95,7 +67,8 @@ int exportCommand(const QStringList &arguments)
     db::Database &db = session.database();
     const bool resend = args.isSet(QStringLiteral("resend"));
     const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
-    const bool platform = parameters.layout == kMonitoringLayout;
+    const routing::RoutingSystem &system = routing::routingSystem(parameters.layout);
+    const bool platform = system.sendsThroughPlatform();
     if (platform && resend)
         throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));
     db::Query list(db, orderListSql(resend ? OrderList::Enviados : OrderList::Pendentes));
@@ -109,19 +82,30 @@ int exportCommand(const QStringList &arguments)
     tickOrders(list, orders);
     std::vector<int> rows(size_t(list.recordCount()));
     std::iota(rows.begin(), rows.end(), 0);
-    if (platform)
-        return sendThroughPlatform(session, list, rows);
 
+    SendOrders::Surroundings surroundings;
     // As on the screen, pending orders of clients SEFAZ does not enable are unticked first.
-    if (!resend)
-        checkClientsAtSefaz(db, session.progress(), list);
-    OrderExportRun run({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
+    surroundings.checkClientsAtSefaz = [&](db::DataSet &pending) { checkClientsAtSefaz(db, session.progress(), pending); };
+    // The platform's log goes to standard error.
+    std::optional<MonitoringRun> platformRun;
+    surroundings.onPlatform = [&](const auto &commands) {
+        platformRun.emplace(session);
+        commands(platformRun->commands());
+    };
+    SendOrders send({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, system, surroundings);
     // Exactly the files in place when the run ends, however it ends.
-    const auto printWritten = qScopeGuard([&run] { printLines(run.writtenFiles()); });
-    const bool finished = run.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, rows);
-    // Orders another workstation held or had sent were not exported by this run.
-    const bool everyOrder = run.ordersElsewhere().isEmpty();
-    return finished && everyOrder && session.dialogs().errorCount() == 0 ? Finished : Stopped;
+    const auto printWritten = qScopeGuard([&send] {
+        printLines(send.writtenFiles());
+        // One line per order the platform took: the order and its platform id.
+        QStringList sent;
+        for (const SentOrder &order : send.sentToPlatform())
+            sent << QStringLiteral("%1\t%2").arg(order.sequencialPedido).arg(order.idIntegracao);
+        printLines(sent);
+    });
+    const bool everyOrder = send.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, rows);
+    if (platformRun)
+        return everyOrder ? platformRun->exitStatus() : Stopped;
+    return everyOrder && session.dialogs().errorCount() == 0 ? Finished : Stopped;
 }
 
 } // namespace rot::cli

@@ -7,7 +7,7 @@
 #include "MonitoringRun.h"
 #include "Session.h"
 
-#include "export/OrderExportRun.h"
+#include "routing/RoutingSystems.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Query.h"
 #include "platform/net/Answer.h"
@@ -15,21 +15,19 @@
 #include "platform/net/Json.h"
 #include "returns/FileImportSettings.h"
 #include "returns/RouteFileImporter.h"
-#include "returns/VisilogImporter.h"
-#include "returns/VisilogRouteService.h"
-#include "screen/ListPeriod.h"
+#include "routing/visilog/VisilogImporter.h"
+#include "routing/visilog/VisilogRouteService.h"
+#include "orders/ListPeriod.h"
 
 #include <QCoreApplication>
 
 namespace rot::cli {
 
 namespace {
-enum Layout { Visilog = 2, MonitoringPlatform = 4 };
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImportCommand", text);
-}
+// The context of this command's texts in the catalogues.
+struct ImportCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+};
 
 void printInconsistencies(const std::vector<returns::Inconsistencia> &rows)
 {
@@ -42,7 +40,17 @@ void printInconsistencies(const std::vector<returns::Inconsistencia> &rows)
 void noticeDryRun(const Arguments &args)
 {
     if (args.isSet(QStringLiteral("dry-run")))
-        printError(tr("Simulação: nada foi gravado no banco de dados."));
+        printError(ImportCommandTexts::tr("Simulação: nada foi gravado no banco de dados."));
+}
+
+int exitStatus(const returns::ImportResult &result)
+{
+    switch (result.outcome) {
+    case returns::ImportResult::Outcome::Imported: return Finished;
+    case returns::ImportResult::Outcome::Inconsistent: return Inconsistencies;
+    case returns::ImportResult::Outcome::Failed: break;
+    }
+    return Stopped;
 }
 
 void requireNoFile(const Arguments &args, const QString &source)
@@ -51,7 +59,7 @@ void requireNoFile(const Arguments &args, const QString &source)
         throw UsageError(QStringLiteral("the routes of this company come from %1, not from a file").arg(source));
 }
 
-int importFile(Session &session, const Arguments &args)
+int importFile(Session &session, const Arguments &args, const routing::RoutingSystem &system)
 {
     if (args.positional().size() != 1)
         throw UsageError(QStringLiteral("import takes exactly one return file"));
@@ -61,18 +69,19 @@ int importFile(Session &session, const Arguments &args)
                          QStringLiteral("SELECT P.* FROM ORVEX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     parametros.setParam(QStringLiteral("CODIGO_EMPRESA"), session.company());
     parametros.open();
-    const auto settings = returns::FileImportSettings::fromParameters(parametros);
+    const auto settings = system.fileImport(parametros);
     if (!settings)
-        throw Error(tr("A empresa %1 não importa rotas de arquivo: o layout de roteirização não é Roadnet nem PathFind.")
+        throw Error(ImportCommandTexts::tr("A empresa %1 não importa rotas de arquivo: o layout de roteirização não é Roadnet nem PathFind.")
                         .arg(session.company()));
 
     returns::RouteFileImporter importer(session.database(), session.dialogs(), session.progress());
     importer.setIdTipoDespesaPedagio(settings->idTipoDespesaPedagio);
     importer.setDryRun(args.isSet(QStringLiteral("dry-run")));
-    const double result = importer.processaRetorno(settings->roteirizador, args.positional().constFirst(), session.company());
+    const auto parser = routing::returnParser(settings->roteirizador);
+    const returns::ImportResult result = importer.processaRetorno(*parser, args.positional().constFirst(), session.company());
     printInconsistencies(importer.inconsistencias());
     noticeDryRun(args);
-    return result > 0 ? Finished : result == 0 ? Inconsistencies : Stopped;
+    return exitStatus(result);
 }
 
 // The screen asks the service for the period it shows; without --from/--to
@@ -102,10 +111,10 @@ int importVisilog(Session &session, const Arguments &args)
     }
     returns::VisilogImporter importer(db, session.company(), session.dialogs(), session.progress());
     importer.setDryRun(args.isSet(QStringLiteral("dry-run")));
-    const double result = importer.processaRetorno(rotas);
+    const returns::ImportResult result = importer.processaRetorno(rotas);
     printInconsistencies(importer.checks().inconsistencias());
     noticeDryRun(args);
-    return result > 0 ? Finished : result == 0 ? Inconsistencies : Stopped;
+    return exitStatus(result);
 }
 
 // "Processa Retorno" of the monitoring platform, its log lines printed.
@@ -126,14 +135,17 @@ int importCommand(const QStringList &arguments)
                                     QStringLiteral("Run the whole import and roll it back: nothing is written."));
     const Arguments args(arguments, {dryRun, Arguments::periodFrom(), Arguments::periodTo()});
     Session session(args.conninfo(), args.company());
-    switch (CompanyExportParameters::load(session.database(), session.company()).layout) {
-    case Visilog:
+    const routing::RoutingSystem &system = routing::routingSystemOf(session.database(), session.company());
+    switch (system.returnSource()) {
+    case routing::ReturnSource::WebService:
         return importVisilog(session, args);
-    case MonitoringPlatform:
+    case routing::ReturnSource::Platform:
         return importFromMonitoring(session, args);
-    default:
-        return importFile(session, args);
+    case routing::ReturnSource::File:
+    case routing::ReturnSource::None:
+        break;
     }
+    return importFile(session, args, system);
 }
 
 } // namespace rot::cli

@@ -5,12 +5,13 @@
 #include "MonitoringRun.h"
 #include "Session.h"
 
-#include "export/InitialLoad.h"
-#include "export/OrderExportRun.h"
+#include "orders/InitialLoad.h"
+#include "routing/RoutingSystems.h"
+#include "orders/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Query.h"
-#include "screen/ListPeriod.h"
-#include "screen/OrderLists.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 
 #include <QHash>
 
@@ -93,7 +94,8 @@ int initialLoadCommand(const QStringList &arguments)
     Session session(args.conninfo(), company);
     db::Database &db = session.database();
     const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
-    InitialLoad load({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, parameters.layout);
+    const routing::RoutingSystem &system = routing::routingSystem(parameters.layout);
+    InitialLoad load({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, system);
     bool written = false;
     if (kind == QLatin1String("products")) {
         db::Query grupos(db, produtosSql());
@@ -109,7 +111,7 @@ int initialLoadCommand(const QStringList &arguments)
         veiculos.open();
         tickRows(veiculos, wanted, [&](int row) { return veiculos.value(row, QStringLiteral("CODIGO")).toText(); },
                  QStringLiteral("vehicle"));
-        if (parameters.layout == 4)
+        if (system.sendsThroughPlatform())
             return sendVehiclesToMonitoring(session, veiculos);
         written = load.veiculos(veiculos);
     } else {

@@ -2,6 +2,7 @@
 
 #include "FuzzInput.h"
 #include "returns/ReturnFile.h"
+#include "routing/RoutingSystems.h"
 
 #include <QTemporaryFile>
 
@@ -13,7 +14,7 @@ inline int fuzzReturnFile(const uint8_t *data, size_t size, rot::returns::Roteir
         return 0;
     try {
         rot::returns::ReturnFileReader reader(file.fileName());
-        rot::returns::parseReturnFile(reader, layout);
+        rot::returns::parseReturnFile(reader, *rot::routing::returnParser(layout));
     } catch (const std::exception &) {
     }
     return 0;

@@ -1,7 +1,7 @@
 // The Visilog route service's SOAP answers: the getRotasPer result text, trimmed of its status.
 #include "FuzzInput.h"
 #include "platform/net/Soap.h"
-#include "returns/VisilogRouteService.h"
+#include "routing/visilog/VisilogRouteService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

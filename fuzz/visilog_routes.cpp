@@ -1,6 +1,6 @@
 // The Visilog routes: the service's text read as JSON, then as routes and their orders.
 #include "FuzzInput.h"
-#include "returns/VisilogRoutes.h"
+#include "routing/visilog/VisilogRoutes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -508,6 +508,47 @@
     </message>
 </context>
 <context>
+    <name>TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Pathfind Import Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Roadnet Import Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Visilog Route Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>TF_IntegracaoPedidosRoteirizacao</name>
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
@@ -616,20 +657,6 @@
     </message>
 </context>
 <context>
-    <name>rot::TF_ImportacaoPathFindRotas</name>
-    <message>
-        <source>Importação Pathfind Inconsistências</source>
-        <translation>Pathfind Import Inconsistencies</translation>
-    </message>
-</context>
-<context>
-    <name>rot::TF_ImportacaoRoadnetRotas</name>
-    <message>
-        <source>Importação Roadnet Inconsistências</source>
-        <translation>Roadnet Import Inconsistencies</translation>
-    </message>
-</context>
-<context>
     <name>rot::TF_ImportacaoRotas</name>
     <message>
         <source>Pedido</source>
@@ -646,33 +673,6 @@
     <message>
         <source>Exportar</source>
         <translation>Export</translation>
-    </message>
-</context>
-<context>
-    <name>rot::TF_ImportacaoVisilogRotas</name>
-    <message>
-        <source>Importação de Rotas Visilog</source>
-        <translation>Visilog Route Import</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar</source>
-        <translation>&amp;Export</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Pedido</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>License Plate</translation>
-    </message>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -1125,14 +1125,6 @@
         <translation>Warning, resource %1 not configured in API %2, check the Integration console.</translation>
     </message>
     <message>
-        <source>Token não recebido.</source>
-        <translation>Token not received.</translation>
-    </message>
-    <message>
-        <source>A resposta da plataforma não é um objeto JSON.</source>
-        <translation>The platform response is not a JSON object.</translation>
-    </message>
-    <message>
         <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
         <translation>Warning, order %1 has no monitoring id set </translation>
     </message>
@@ -1202,6 +1194,17 @@
     <message>
         <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
         <translation>Attention! Trip Release cancellation failed - %1</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::PlatformConnection</name>
+    <message>
+        <source>Token não recebido.</source>
+        <translation>Token not received.</translation>
+    </message>
+    <message>
+        <source>A resposta da plataforma não é um objeto JSON.</source>
+        <translation>The platform response is not a JSON object.</translation>
     </message>
 </context>
 <context>
@@ -1646,24 +1649,8 @@
         <translation>The member &quot;%1&quot; is not a number: %2</translation>
     </message>
     <message>
-        <source>Documento XML com declaração de tipo recusado.</source>
-        <translation>XML document with a document type declaration refused.</translation>
-    </message>
-    <message>
-        <source>documento vazio</source>
-        <translation>empty document</translation>
-    </message>
-    <message>
         <source>JSON com mais de %1 níveis.</source>
         <translation>JSON nested more than %1 levels.</translation>
-    </message>
-    <message>
-        <source>XML com mais de %1 níveis.</source>
-        <translation>XML nested more than %1 levels.</translation>
-    </message>
-    <message>
-        <source>envelope SOAP sem corpo.</source>
-        <translation>SOAP envelope without a body.</translation>
     </message>
 </context>
 <context>
@@ -1691,36 +1678,21 @@
         <source>O serviço %1 respondeu %2 %3.</source>
         <translation>The service %1 answered %2 %3.</translation>
     </message>
-</context>
-<context>
-    <name>rot::registration</name>
     <message>
-        <source>Consulta Automática Sefaz</source>
-        <translation>Automatic SEFAZ check</translation>
+        <source>XML com mais de %1 níveis.</source>
+        <translation>XML nested more than %1 levels.</translation>
     </message>
     <message>
-        <source>HABILITADO</source>
-        <translation>ENABLED</translation>
+        <source>Documento XML com declaração de tipo recusado.</source>
+        <translation>XML document with a document type declaration refused.</translation>
     </message>
     <message>
-        <source>BLOQUEADO</source>
-        <translation>BLOCKED</translation>
+        <source>documento vazio</source>
+        <translation>empty document</translation>
     </message>
     <message>
-        <source>ISENTO</source>
-        <translation>EXEMPT</translation>
-    </message>
-    <message>
-        <source>UF sem Webservice</source>
-        <translation>State without Webservice</translation>
-    </message>
-    <message>
-        <source>Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.</source>
-        <translation>The SEFAZ check could not be made at dispatch because of Internet connection problems.</translation>
-    </message>
-    <message>
-        <source>NAO CONSULTADO</source>
-        <translation>NOT CHECKED</translation>
+        <source>envelope SOAP sem corpo.</source>
+        <translation>SOAP envelope without a body.</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1716,30 @@
     <message>
         <source>SIM</source>
         <translation>YES</translation>
+    </message>
+    <message>
+        <source>Consulta Automática Sefaz</source>
+        <translation>Automatic SEFAZ check</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOCKED</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXEMPT</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>State without Webservice</translation>
+    </message>
+    <message>
+        <source>Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.</source>
+        <translation>The SEFAZ check could not be made at dispatch because of Internet connection problems.</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NOT CHECKED</translation>
     </message>
 </context>
 <context>
@@ -1870,18 +1866,6 @@
 <context>
     <name>rot::returns</name>
     <message>
-        <source>Linha %1: %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>&apos;%1&apos; is not a valid date.</translation>
-    </message>
-    <message>
         <source>A resposta do serviço de rotas não é uma lista de rotas.</source>
         <translation>The routes service response is not a list of routes.</translation>
     </message>
@@ -1892,17 +1876,6 @@
     <message>
         <source>ROT_LISTPED da rota %1 não é uma lista.</source>
         <translation>ROT_LISTPED of route %1 is not a list.</translation>
-    </message>
-</context>
-<context>
-    <name>rot::returns::PathFindLines</name>
-    <message>
-        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
-        <translation>The selected file is not valid. Header length is not 90</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
-        <translation>The selected file is not a return file. Header does not start with HEADER</translation>
     </message>
 </context>
 <context>
@@ -1927,12 +1900,17 @@
         <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not read the file &quot;%1&quot;: %2</translation>
     </message>
-</context>
-<context>
-    <name>rot::returns::RoadnetLines</name>
     <message>
-        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
-        <translation>eight fields ending in &apos;;&apos; are expected.</translation>
+        <source>Linha %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +1972,24 @@
     <message>
         <source>Placa não Cadastrada para a Rota: </source>
         <translation>License plate not registered for route: </translation>
+    </message>
+</context>
+<context>
+    <name>rot::routing::PathFindReturnParser</name>
+    <message>
+        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>The selected file is not valid. Header length is not 90</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>The selected file is not a return file. Header does not start with HEADER</translation>
+    </message>
+</context>
+<context>
+    <name>rot::routing::RoadnetReturnParser</name>
+    <message>
+        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
+        <translation>eight fields ending in &apos;;&apos; are expected.</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,47 @@
     </message>
 </context>
 <context>
+    <name>TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Importación Pathfind Inconsistencias</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Importación Roadnet Inconsistencias</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Importación de Rutas Visilog</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
     <name>TF_IntegracaoPedidosRoteirizacao</name>
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
@@ -616,20 +657,6 @@
     </message>
 </context>
 <context>
-    <name>rot::TF_ImportacaoPathFindRotas</name>
-    <message>
-        <source>Importação Pathfind Inconsistências</source>
-        <translation>Importación Pathfind Inconsistencias</translation>
-    </message>
-</context>
-<context>
-    <name>rot::TF_ImportacaoRoadnetRotas</name>
-    <message>
-        <source>Importação Roadnet Inconsistências</source>
-        <translation>Importación Roadnet Inconsistencias</translation>
-    </message>
-</context>
-<context>
     <name>rot::TF_ImportacaoRotas</name>
     <message>
         <source>Pedido</source>
@@ -646,33 +673,6 @@
     <message>
         <source>Exportar</source>
         <translation>Exportar</translation>
-    </message>
-</context>
-<context>
-    <name>rot::TF_ImportacaoVisilogRotas</name>
-    <message>
-        <source>Importação de Rotas Visilog</source>
-        <translation>Importación de Rutas Visilog</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar</source>
-        <translation>&amp;Exportar</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Pedido</source>
-        <translation>Pedido</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Placa</translation>
-    </message>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -1125,14 +1125,6 @@
         <translation>Atención, recurso %1 no parametrizado en la API %2, verifique en la consola de Integración.</translation>
     </message>
     <message>
-        <source>Token não recebido.</source>
-        <translation>Token no recibido.</translation>
-    </message>
-    <message>
-        <source>A resposta da plataforma não é um objeto JSON.</source>
-        <translation>La respuesta de la plataforma no es un objeto JSON.</translation>
-    </message>
-    <message>
         <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
         <translation>Atención, pedido %1 no tiene id de monitoreo informado </translation>
     </message>
@@ -1202,6 +1194,17 @@
     <message>
         <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
         <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - %1</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::PlatformConnection</name>
+    <message>
+        <source>Token não recebido.</source>
+        <translation>Token no recibido.</translation>
+    </message>
+    <message>
+        <source>A resposta da plataforma não é um objeto JSON.</source>
+        <translation>La respuesta de la plataforma no es un objeto JSON.</translation>
     </message>
 </context>
 <context>
@@ -1646,24 +1649,8 @@
         <translation>El miembro &quot;%1&quot; no es un número: %2</translation>
     </message>
     <message>
-        <source>Documento XML com declaração de tipo recusado.</source>
-        <translation>Documento XML con declaración de tipo rechazado.</translation>
-    </message>
-    <message>
-        <source>documento vazio</source>
-        <translation>documento vacío</translation>
-    </message>
-    <message>
         <source>JSON com mais de %1 níveis.</source>
         <translation>JSON con más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>XML com mais de %1 níveis.</source>
-        <translation>XML con más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>envelope SOAP sem corpo.</source>
-        <translation>sobre SOAP sin cuerpo.</translation>
     </message>
 </context>
 <context>
@@ -1691,36 +1678,21 @@
         <source>O serviço %1 respondeu %2 %3.</source>
         <translation>El servicio %1 respondió %2 %3.</translation>
     </message>
-</context>
-<context>
-    <name>rot::registration</name>
     <message>
-        <source>Consulta Automática Sefaz</source>
-        <translation>Consulta automática SEFAZ</translation>
+        <source>XML com mais de %1 níveis.</source>
+        <translation>XML con más de %1 niveles.</translation>
     </message>
     <message>
-        <source>HABILITADO</source>
-        <translation>HABILITADO</translation>
+        <source>Documento XML com declaração de tipo recusado.</source>
+        <translation>Documento XML con declaración de tipo rechazado.</translation>
     </message>
     <message>
-        <source>BLOQUEADO</source>
-        <translation>BLOQUEADO</translation>
+        <source>documento vazio</source>
+        <translation>documento vacío</translation>
     </message>
     <message>
-        <source>ISENTO</source>
-        <translation>EXENTO</translation>
-    </message>
-    <message>
-        <source>UF sem Webservice</source>
-        <translation>Estado sin Webservice</translation>
-    </message>
-    <message>
-        <source>Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.</source>
-        <translation>No fue posible efectuar la consulta en la SEFAZ en el momento de la expedición por problemas de conexión a Internet.</translation>
-    </message>
-    <message>
-        <source>NAO CONSULTADO</source>
-        <translation>NO CONSULTADO</translation>
+        <source>envelope SOAP sem corpo.</source>
+        <translation>sobre SOAP sin cuerpo.</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1716,30 @@
     <message>
         <source>SIM</source>
         <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>Consulta Automática Sefaz</source>
+        <translation>Consulta automática SEFAZ</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXENTO</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>Estado sin Webservice</translation>
+    </message>
+    <message>
+        <source>Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.</source>
+        <translation>No fue posible efectuar la consulta en la SEFAZ en el momento de la expedición por problemas de conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NO CONSULTADO</translation>
     </message>
 </context>
 <context>
@@ -1870,18 +1866,6 @@
 <context>
     <name>rot::returns</name>
     <message>
-        <source>Linha %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>&apos;%1&apos; no es un número válido.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>&apos;%1&apos; no es una fecha válida.</translation>
-    </message>
-    <message>
         <source>A resposta do serviço de rotas não é uma lista de rotas.</source>
         <translation>La respuesta del servicio de rutas no es una lista de rutas.</translation>
     </message>
@@ -1892,17 +1876,6 @@
     <message>
         <source>ROT_LISTPED da rota %1 não é uma lista.</source>
         <translation>ROT_LISTPED de la ruta %1 no es una lista.</translation>
-    </message>
-</context>
-<context>
-    <name>rot::returns::PathFindLines</name>
-    <message>
-        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
-        <translation>El archivo seleccionado no es válido. Encabezado con tamaño distinto de 90</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
-        <translation>El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
     </message>
 </context>
 <context>
@@ -1927,12 +1900,17 @@
         <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
         <translation>No se pudo leer el archivo &quot;%1&quot;: %2</translation>
     </message>
-</context>
-<context>
-    <name>rot::returns::RoadnetLines</name>
     <message>
-        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
-        <translation>se esperan ocho campos terminados en &apos;;&apos;.</translation>
+        <source>Linha %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>&apos;%1&apos; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +1972,24 @@
     <message>
         <source>Placa não Cadastrada para a Rota: </source>
         <translation>Placa no registrada para la ruta: </translation>
+    </message>
+</context>
+<context>
+    <name>rot::routing::PathFindReturnParser</name>
+    <message>
+        <source>O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>El archivo seleccionado no es válido. Encabezado con tamaño distinto de 90</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
+    </message>
+</context>
+<context>
+    <name>rot::routing::RoadnetReturnParser</name>
+    <message>
+        <source>são esperados oito campos terminados por &apos;;&apos;.</source>
+        <translation>se esperan ocho campos terminados en &apos;;&apos;.</translation>
     </message>
 </context>
 </TS>

@@ -1,105 +1,49 @@
 #include "monitoring/MonitoringClient.h"
 
 #include "host/DatabaseRoutines.h"
-#include "monitoring/JsonSearch.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Settings.h"
-#include "platform/base/Translation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/net/Answer.h"
-#include "platform/net/HttpClient.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace rot::monitoring {
 
-namespace {
-
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::monitoring::MonitoringClient"}, text);
-}
-
-const QString kMask = QStringLiteral("*****");
-
-} // namespace
-
-QString Answer::member(const QString &name) const
-{
-    return getCamposJsonString(text, name);
-}
-
-bool Answer::succeeded() const
-{
-    return status == 200 && member(QStringLiteral("success")) == QLatin1String("true");
-}
-
-bool Answer::notFound() const
-{
-    return (status == 200 || status == 404) && !succeeded();
-}
-
 MonitoringClient::MonitoringClient(db::Database &db, net::HttpClient &http, MonitoringLog &log)
-    : m_db(db), m_http(http), m_log(log), m_console(db)
+    : m_db(db), m_connection(http), m_log(db, log, m_connection)
 {
 }
 
 void MonitoringClient::show()
 {
     m_parameters = MonitoringParameters::read(m_db);
-    const int id = m_parameters.apiId(provider());
+    const int id = m_parameters.apiId(platform());
     if (id >= 0)
         m_state.vIdApi = id;
-    if (provider() == QLatin1Char('T')) {
-        m_trafegusApp = Settings::value(QStringLiteral("TRAFEGUS_APP")).trimmed();
-        if (m_trafegusApp.isEmpty()) {
-            db::Query config(m_db, QStringLiteral("SELECT TRIM(CODIGO_APP_TRAFEGUS) FROM ORVEX.CONFIG_ORVEX"));
-            config.open();
-            if (config.recordCount() > 0)
-                m_trafegusApp = config.value(0, 0).toText();
-        }
-    }
+    m_connection.setPlatform(platform(), platform() == Platform::Trafegus ? trafegusApp() : QString());
 }
 
-void MonitoringClient::addSecret(const QString &secret)
+QString MonitoringClient::trafegusApp()
 {
-    if (!secret.isEmpty() && !m_secrets.contains(secret))
-        m_secrets.append(secret);
-}
-
-QString MonitoringClient::mask(const QString &text) const
-{
-    QString masked = text;
-    for (const QString &secret : m_secrets) {
-        // As written, as a form field carries it and as a JSON string carries it.
-        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secret));
-        QString escaped = net::toText(net::fromText(secret));
-        escaped = escaped.mid(1, escaped.size() - 2);
-        for (const QString &form : {secret, encoded, escaped})
-            masked.replace(form, kMask);
-    }
-    return masked;
-}
-
-QString MonitoringClient::quoted(const QString &answer) const
-{
-    return net::quoteAnswer(mask(answer));
+    const QString setting = Settings::value(QStringLiteral("TRAFEGUS_APP")).trimmed();
+    if (!setting.isEmpty())
+        return setting;
+    db::Query config(m_db, QStringLiteral("SELECT TRIM(CODIGO_APP_TRAFEGUS) FROM ORVEX.CONFIG_ORVEX"));
+    config.open();
+    return config.recordCount() > 0 ? config.value(0, 0).toText() : QString();
 }
 
 void MonitoringClient::exibirLog(const QString &texto, LogColor cor)
 {
-    m_log.exibirLog(mask(texto), cor);
+    m_log.exibirLog(texto, cor);
 }
 
 void MonitoringClient::gravarLogIntegracao(const QString &resource, int kind, const QString &label,
                                            const QString &resposta, const QString &envio, const QString &chave,
                                            int status, int idApi, bool failed)
 {
-    m_console.gravarLogIntegracao(resource, kind, mask(label), quoted(resposta), mask(envio), mask(chave), status, idApi,
-                                  failed);
+    m_log.gravarLogIntegracao(resource, kind, label, resposta, envio, chave, status, idApi, failed);
 }
 
 double MonitoringClient::sequence(const QString &name)
@@ -127,12 +71,12 @@ int MonitoringClient::loadStatus()
     return query.recordCount() == 0 ? 0 : query.value(0, 0).toInt();
 }
 
-bool MonitoringClient::validaParametrizacao(QChar provider, int)
+bool MonitoringClient::validaParametrizacao(Platform platform, int)
 {
     const int status = loadStatus();
-    const bool p = provider == QLatin1Char('P');
-    const bool t = provider == QLatin1Char('T');
-    const bool x = provider == QLatin1Char('X');
+    const bool p = platform == Platform::PathFind;
+    const bool t = platform == Platform::Trafegus;
+    const bool x = platform == Platform::Ravex;
     const QString &command = m_state.actionButton;
     const QString load = QString::number(m_state.vSequencialRomaneio);
     const QString noApi = tr("Atenção, API para comunicação com sistema de monitoramento não parametrizada. "
@@ -200,10 +144,10 @@ bool MonitoringClient::validaParametrizacao(QChar provider, int)
 
 bool MonitoringClient::autenticacao(const QString &resource, int idApi)
 {
-    const ResourceRow row = m_console.resource(idApi, resource);
+    const ResourceRow row = m_log.console().resource(idApi, resource);
     m_lastResourceName = row.nomeRecurso;
-    addSecret(row.senha);
-    addSecret(row.token);
+    m_connection.addSecret(row.senha);
+    m_connection.addSecret(row.token);
     // Without an account or a resource there is nothing to authenticate with:
     // the command stops here instead of asking for a token with empty credentials.
     if (row.usuario.isEmpty() || row.senha.isEmpty()) {
@@ -216,71 +160,49 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
                                                        .arg(resource, QString::number(idApi)));
         return false;
     }
-    const QChar code = provider();
-    if (code != QLatin1Char('P') && code != QLatin1Char('X')) {
-        m_auth = Auth::Basic;
-        m_basicUser = row.usuario;
-        m_basicPassword = row.senha;
+    if (!m_connection.usesToken()) {
+        m_connection.useAccount(row.usuario, row.senha);
         return true;
     }
 
-    const IntegrationConsole::StoredToken stored = m_console.storedToken(idApi, resource);
+    const IntegrationConsole::StoredToken stored = m_log.console().storedToken(idApi, resource);
     if (!stored.token.isEmpty() && stored.expiry.isValid() && Clock::now() <= stored.expiry) {
-        m_state.accessToken = stored.token;
-    } else {
-        QString body;
-        QByteArray contentType;
-        if (code == QLatin1Char('X')) {
-            body = QStringLiteral("password=%1&username=%2&grant_type=password")
-                       .arg(QString::fromLatin1(QUrl::toPercentEncoding(row.senha)),
-                            QString::fromLatin1(QUrl::toPercentEncoding(row.usuario)));
-            contentType = "application/x-www-form-urlencoded";
-        } else {
-            net::Json login = net::Json::object();
-            login["operationCode"] = row.operador.toStdString();
-            login["userCode"] = row.usuario.toStdString();
-            login["uuid"] = row.senha.toStdString();
-            body = net::toText(login);
-            contentType = "application/json";
-        }
-        try {
-            m_auth = Auth::None;
-            const Answer answer = send("POST", row.recurso, body, contentType);
-            const net::Json &token = net::requireMember(answer.json, code == QLatin1Char('X') ? "access_token" : "token");
-            if (!token.is_string() || token.get<std::string>().empty())
-                throw Error(tr("Token não recebido."));
-            m_state.accessToken = QString::fromStdString(token.get<std::string>());
-            addSecret(m_state.accessToken);
-            m_console.storeToken(row.idIntegracaoApi, m_state.accessToken);
-            gravarLogIntegracao(resource, 0, QStringLiteral("Atualização Token"), answer.text, body,
-                                QString::number(m_state.vSequencialRomaneio), answer.status, idApi);
-        } catch (const std::exception &error) {
-            m_state.vStatusCode = m_lastStatus;
-            m_state.vJsonEnvio = body;
-            m_state.vIdentificador = QStringLiteral("Validação Token Pendente");
-            const QString detail = !m_lastResponse.isEmpty() ? m_lastResponse : messageOf(error);
-            exibirLog(tr("Erro ao executar %1").arg(quoted(detail)), LogColor::Red);
-            m_state.vErro = true;
-            return false;
-        }
+        m_connection.useToken(stored.token);
+        return true;
     }
-    m_auth = Auth::Bearer;
+    QString body;
+    try {
+        Answer answer;
+        const QString token = m_connection.requestToken(row, body, answer);
+        m_log.console().storeToken(row.idIntegracaoApi, token);
+        m_connection.useToken(token);
+        gravarLogIntegracao(resource, 0, QStringLiteral("Atualização Token"), answer.text, body,
+                            QString::number(m_state.vSequencialRomaneio), answer.status, idApi);
+    } catch (const std::exception &error) {
+        m_state.vStatusCode = m_connection.lastStatus();
+        m_state.vJsonEnvio = body;
+        m_state.vIdentificador = QStringLiteral("Validação Token Pendente");
+        const QString detail = !lastResponse().isEmpty() ? lastResponse() : messageOf(error);
+        exibirLog(tr("Erro ao executar %1").arg(quoted(detail)), LogColor::Red);
+        m_state.vErro = true;
+        return false;
+    }
     return true;
 }
 
 void MonitoringClient::prepare()
 {
-    if (!validaParametrizacao(provider(), m_state.vIdApi) || !autenticacao(QStringLiteral("Authenticate"), m_state.vIdApi))
-        throw CommandStop(m_lastResponse);
+    if (!validaParametrizacao(platform(), m_state.vIdApi) || !autenticacao(QStringLiteral("Authenticate"), m_state.vIdApi))
+        throw CommandStop(lastResponse());
 }
 
 std::optional<ResourceRow> MonitoringClient::openResource(const QString &resource, const QString &progress)
 {
     if (!progress.isEmpty())
         exibirLog(progress, LogColor::Black);
-    const ResourceRow row = m_console.resource(m_state.vIdApi, resource);
+    const ResourceRow row = m_log.console().resource(m_state.vIdApi, resource);
     m_lastResourceName = row.nomeRecurso;
-    addSecret(row.senha);
+    m_connection.addSecret(row.senha);
     if (row.usuario.isEmpty() || row.senha.isEmpty()) {
         refuse(QStringLiteral("Autenticação Pendente"),
                tr("Atenção, recurso login não parametrizado no Console de Integração"));
@@ -297,42 +219,16 @@ std::optional<ResourceRow> MonitoringClient::openResource(const QString &resourc
 Answer MonitoringClient::send(const QByteArray &method, const QString &url, const QString &body,
                               const QByteArray &contentType)
 {
-    m_lastStatus = 0;
-    m_lastResponse.clear();
-    net::HttpRequest request;
-    request.method = method;
-    request.url = QUrl(url);
-    // The body of a GET stays in the log only: servers and proxies may drop or
-    // refuse one, and a kept-alive connection would read it as the next request.
-    if (method != "GET")
-        request.body = body.toUtf8();
-    request.timeoutMs = kTimeoutMs;
-    request.raiseOnServerError = true;
-    request.header("Content-Type", contentType);
-    if (m_auth == Auth::Bearer)
-        request.bearer(m_state.accessToken);
-    else if (m_auth == Auth::Basic)
-        request.basicAuth(m_basicUser, m_basicPassword);
-    if (provider() == QLatin1Char('T'))
-        request.header("X-App-Trafegus", m_trafegusApp.toUtf8());
-    const net::HttpResponse response = m_http.send(request);
-    m_lastStatus = response.status;
-    m_lastResponse = response.text();
-    Answer answer{response.status, m_lastResponse, {}};
-    const auto json = net::parseJson(response.body);
-    if (!json || !json->is_object())
-        throw Error(tr("A resposta da plataforma não é um objeto JSON."));
-    answer.json = *json;
-    return answer;
+    return m_connection.send(method, url, body, contentType);
 }
 
 void MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &sentence,
                                const std::exception *error)
 {
-    m_state.vStatusCode = m_lastStatus;
+    m_state.vStatusCode = m_connection.lastStatus();
     m_state.vJsonEnvio = body;
     m_state.vIdentificador = pendingLabel;
-    QString detail = m_lastResponse;
+    QString detail = lastResponse();
     if (detail.isEmpty() && error)
         detail = messageOf(*error);
     exibirLog(sentence.arg(quoted(detail)), LogColor::Red);
@@ -342,7 +238,7 @@ void MonitoringClient::stop(const QString &pendingLabel, const QString &body, co
                             const std::exception *error)
 {
     failure(pendingLabel, body, sentence, error);
-    throw CommandStop(m_lastResponse);
+    throw CommandStop(lastResponse());
 }
 
 Answer MonitoringClient::sendOrStop(const QByteArray &method, const QString &url, const QString &body,
@@ -384,8 +280,7 @@ QString MonitoringClient::address(const QString &recurso, const std::vector<Addr
     QString url = recurso;
     for (const AddressValue &value : values) {
         if (value.value.trimmed().isEmpty()) {
-            m_lastStatus = 0;
-            m_lastResponse.clear();
+            m_connection.forgetLastCall();
             m_state.vStatusCode = 0;
             m_state.vJsonEnvio = body;
             m_state.vIdentificador = pendingLabel;
@@ -418,8 +313,7 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
     m_state.actionButton = action;
     // Nothing of an earlier command is logged against this one.
     m_lastResourceName.clear();
-    m_lastStatus = 0;
-    m_lastResponse.clear();
+    m_connection.forgetLastCall();
     m_state.vJsonEnvio.clear();
     m_state.vJsonRetorno.clear();
     m_state.vIdentificador.clear();
@@ -435,8 +329,6 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
         m_state.vJsonRetorno = messageOf(error);
     }
     try {
-        if (m_db.inTransaction())
-            m_db.rollback();
         if (!silent && !m_state.vJsonRetorno.isEmpty())
             exibirLog(m_state.vJsonRetorno, LogColor::Black);
         gravarLogIntegracao(m_lastResourceName, 0, m_state.vIdentificador, m_state.vJsonRetorno, m_state.vJsonEnvio,
@@ -445,23 +337,6 @@ bool MonitoringClient::runCommand(const QString &action, const std::function<voi
         exibirLog(messageOf(error), LogColor::Red);
     }
     return false;
-}
-
-QString MonitoringClient::text(const db::Value &value)
-{
-    return value.toText();
-}
-
-QString MonitoringClient::dotted(const db::Value &value)
-{
-    return value.toText().replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
-QString MonitoringClient::isoMoment(const db::Value &value)
-{
-    if (value.isNull())
-        return {};
-    return value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
 }
 
 } // namespace rot::monitoring

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "host/Claims.h"
-#include "monitoring/IntegrationConsole.h"
-#include "monitoring/MonitoringLog.h"
+#include "monitoring/IntegrationLog.h"
 #include "monitoring/MonitoringParameters.h"
+#include "monitoring/PlatformConnection.h"
 #include "platform/base/Error.h"
 #include "platform/net/Json.h"
 
@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace rot::db {
 class Database;
@@ -30,7 +31,6 @@ struct CommandState {
     int vIdApi = 0;
     int vStatusCode = 0; // 999: refused before any call
     qint64 vSequencialRomaneio = 0;
-    QString accessToken;
     QString actionButton;
     QString vJsonEnvio;
     QString vJsonRetorno;
@@ -38,50 +38,42 @@ struct CommandState {
     bool vErro = false;
 };
 
-// The silent stop of a command: the command's button handler catches it and
-// logs it against the resource opened last.
-class CommandStop : public Error {
+// A command stopped after its red line was shown: the cancel (rot::Abort)
+// carrying what goes to the command's log row (the answer, or nothing). The
+// command's button handler catches it and logs it against the resource opened last.
+class CommandStop : public Abort {
 public:
-    using Error::Error;
+    explicit CommandStop(const QString &logged = {}) : m_logged(logged), m_what(logged.toUtf8()) {}
+    const QString &message() const { return m_logged; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_logged;
+    QByteArray m_what;
 };
 
-// A platform's answer: a JSON object.
-struct Answer {
-    int status = 0;
-    QString text;
-    net::Json json;
-
-    QString member(const QString &name) const; // the member search
-    // Status 200 and member "success" "true".
-    bool succeeded() const;
-    // What a look-up takes for "not there": 200 or 404 without success. Any
-    // other unsuccessful answer (401, 400, ...) is a refusal of the call.
-    bool notFound() const;
-};
-
-// The call frame every monitoring operation runs in: provider and API choice,
-// parameter checks, authentication with the stored token, the resource call
-// pattern, the on-screen log and the integration log. Passwords and tokens
-// never reach a log row or a screen line unmasked.
+// The frame every monitoring command runs in: the platform and API the
+// parameters choose, the parameter checks, authentication with the stored
+// token, the resource call pattern and the failure paths. The requests go
+// through the platform connection, the lines and rows to the integration log.
 class MonitoringClient {
+    Q_DECLARE_TR_FUNCTIONS(rot::monitoring::MonitoringClient)
+
 public:
-    static constexpr int kTimeoutMs = 10000;
     static constexpr int kRefused = 999;
 
     MonitoringClient(db::Database &db, net::HttpClient &http, MonitoringLog &log);
 
     db::Database &database() { return m_db; }
+    const PlatformConnection &connection() const { return m_connection; }
     CommandState &state() { return m_state; }
     const MonitoringParameters &parameters() const { return m_parameters; }
-    QChar provider() const { return m_parameters.provider(); }
-    // The installation's Trafegus application code, sent as X-App-Trafegus on every
-    // Trafegus request: the setting TRAFEGUS_APP, else orvex.config_orvex.codigo_app_trafegus.
-    const QString &trafegusAppCode() const { return m_trafegusApp; }
+    Platform platform() const { return m_parameters.platform(); }
 
     // Reads the monitoring parameters and picks the provider's API (the screen's show).
     void show();
 
-    bool validaParametrizacao(QChar provider, int idApi);
+    bool validaParametrizacao(Platform platform, int idApi);
     bool autenticacao(const QString &resource, int idApi);
 
     // Every operation's opening: parameter checks, then authentication. A refusal
@@ -100,8 +92,7 @@ public:
     // answer is read, so a raised failure leaves 0. Fails unless the answer is a JSON object.
     Answer send(const QByteArray &method, const QString &url, const QString &body,
                 const QByteArray &contentType = "application/json");
-    int lastStatus() const { return m_lastStatus; }
-    const QString &lastResponse() const { return m_lastResponse; }
+    const QString &lastResponse() const { return m_connection.lastResponse(); }
     // The failure path of an operation: state for the log row and the red line,
     // one sentence whose %1 is the answer (or the error).
     void failure(const QString &pendingLabel, const QString &body, const QString &sentence,
@@ -144,36 +135,25 @@ public:
     // False when an error (the silent stop included) ended the operation.
     bool runCommand(const QString &action, const std::function<void()> &operation);
 
-    // Body value rules.
-    static QString text(const db::Value &value);      // workstation format
-    static QString dotted(const db::Value &value);    // ',' replaced by '.'
-    static QString isoMoment(const db::Value &value); // local moment, ISO 8601 with milliseconds and Z
-
-    QString mask(const QString &text) const;
+    QString mask(const QString &text) const { return m_connection.mask(text); }
     // An answer as a log line or a log row shows it: masked, then quoted.
-    QString quoted(const QString &answer) const;
+    QString quoted(const QString &answer) const { return m_connection.quoted(answer); }
 
     // STATUS_MONITORAMENTO of load vSequencialRomaneio (0 when there is no such load).
     int loadStatus();
 
 private:
     void refuse(const QString &identificador, const QString &message);
-    void addSecret(const QString &secret);
+    // The installation's Trafegus application code: the setting TRAFEGUS_APP,
+    // else orvex.config_orvex.codigo_app_trafegus.
+    QString trafegusApp();
 
     db::Database &m_db;
-    net::HttpClient &m_http;
-    MonitoringLog &m_log;
-    IntegrationConsole m_console;
+    PlatformConnection m_connection;
+    IntegrationLog m_log;
     MonitoringParameters m_parameters;
     CommandState m_state;
     QString m_lastResourceName;
-    int m_lastStatus = 0;
-    QString m_lastResponse;
-    enum class Auth { None, Basic, Bearer } m_auth = Auth::None;
-    QString m_basicUser;
-    QString m_basicPassword;
-    QStringList m_secrets;
-    QString m_trafegusApp;
 };
 
 } // namespace rot::monitoring

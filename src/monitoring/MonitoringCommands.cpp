@@ -1,7 +1,7 @@
 #include "monitoring/MonitoringCommands.h"
 
-#include "monitoring/RavexOrders.h"
-#include "monitoring/RavexRoutes.h"
+#include "monitoring/ravex/RavexOrders.h"
+#include "monitoring/ravex/RavexRoutes.h"
 #include "monitoring/TripOperations.h"
 #include "monitoring/TripQueries.h"
 #include "platform/db/DataSet.h"

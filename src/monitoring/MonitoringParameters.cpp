@@ -25,12 +25,12 @@ MonitoringParameters MonitoringParameters::read(db::Database &db)
     return p;
 }
 
-int MonitoringParameters::apiId(QChar provider) const
+int MonitoringParameters::apiId(Platform platform) const
 {
-    const db::Value *id = provider == QLatin1Char('P')   ? &idApiCargaPathfind
-                          : provider == QLatin1Char('T') ? &idApiCargaTrafegus
-                          : provider == QLatin1Char('X') ? &idApiRavex
-                                                         : nullptr;
+    const db::Value *id = platform == Platform::PathFind   ? &idApiCargaPathfind
+                          : platform == Platform::Trafegus ? &idApiCargaTrafegus
+                          : platform == Platform::Ravex    ? &idApiRavex
+                                                           : nullptr;
     if (!id)
         return -1;
     return id->isNull() ? 0 : id->toInt();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitoring/TripPlatforms.h"
+
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -14,7 +16,7 @@ namespace rot::monitoring {
 // read for company 1 whatever the company of the run: the ERP keeps one
 // monitoring set-up per installation, and its other programs read it so.
 struct MonitoringParameters {
-    QString layoutIntegracao; // provider code: 'X' Ravex, 'T' Trafegus, 'P' PathFind
+    QString layoutIntegracao; // the provider code of the platform
     db::Value idApiCargaPathfind;
     db::Value idApiCargaTrafegus;
     db::Value codigoPgrPadrao;
@@ -23,9 +25,9 @@ struct MonitoringParameters {
     db::Value idEmbarcadorRavex;
 
     static MonitoringParameters read(db::Database &db);
-    QChar provider() const { return layoutIntegracao.isEmpty() ? QChar() : layoutIntegracao.at(0); }
+    Platform platform() const { return platformOf(layoutIntegracao); }
     // The API id of a provider; 0 when null; -1 for an unknown provider.
-    int apiId(QChar provider) const;
+    int apiId(Platform platform) const;
 };
 
 } // namespace rot::monitoring

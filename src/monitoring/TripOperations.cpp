@@ -1,24 +1,12 @@
 #include "monitoring/TripOperations.h"
 
-#include "monitoring/PathFindTrips.h"
-#include "monitoring/RavexTrips.h"
-#include "monitoring/TrafegusTrips.h"
+#include "monitoring/TripPlatform.h"
+#include "monitoring/TripPlatforms.h"
 #include "monitoring/TripQueries.h"
-#include "platform/base/Translation.h"
 
 #include <QCoreApplication>
 
 namespace rot::monitoring {
-
-namespace {
-
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::monitoring::TripOperations"}, text);
-}
-
-} // namespace
 
 TripOperations::TripOperations(MonitoringClient &client, qint64 sequencialRomaneio)
     : m_client(client), m_romaneio(sequencialRomaneio)
@@ -33,36 +21,29 @@ void TripOperations::operacaoEnvia()
     const auto claim = m_client.claimOrStop(ClaimKind::Load, m_romaneio,
                                             tr("A carga %1 está sendo enviada por outra estação.").arg(m_romaneio));
     m_client.prepare();
-    switch (m_client.provider().unicode()) {
-    case 'X': RavexTrips(m_client, m_romaneio).operacaoEnvia(); break;
-    case 'T': TrafegusTrips(m_client, m_romaneio).operacaoEnvia(); break;
-    case 'P': PathFindTrips(m_client, m_romaneio).operacaoEnvia(); break;
-    default: break;
-    }
+    if (const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio))
+        platform->operacaoEnvia();
 }
 
 void TripOperations::operacaoResolve()
 {
     const int status = m_client.loadStatus();
     m_client.prepare();
-    if (m_client.provider() == QLatin1Char('P'))
-        PathFindTrips(m_client, m_romaneio).operacaoResolve(status);
+    if (const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio))
+        platform->operacaoResolve(status);
 }
 
 void TripOperations::operacaoCancela()
 {
     m_client.prepare();
-    if (m_client.provider() == QLatin1Char('X'))
-        RavexTrips(m_client, m_romaneio).operacaoCancela();
-    else if (m_client.provider() == QLatin1Char('P'))
-        PathFindTrips(m_client, m_romaneio).operacaoCancela();
+    if (const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio))
+        platform->operacaoCancela();
 }
 
 void TripOperations::operacaoRoteirizadorCancelaRotas()
 {
     m_client.prepare();
-    const QChar provider = m_client.provider();
-    if (provider != QLatin1Char('X') && provider != QLatin1Char('T') && provider != QLatin1Char('P'))
+    if (m_client.platform() == Platform::None)
         return;
     m_idRetornoRoteirizador =
         TripQueries::idRetornoRoteirizador(m_client.database(), m_client.state().vCodigoEmpresa, m_romaneio);
@@ -73,7 +54,7 @@ Answer TripOperations::routeCall(const QString &resource, const QString &progres
 {
     const auto row = m_client.openResource(resource, progress);
     if (!row)
-        throw CommandStop(QString());
+        throw CommandStop();
     const QString pending = QStringLiteral("Cancelamento da Roteirização Pendente");
     const QString url = m_client.address(
         row->recurso, {{QStringLiteral(":roteiro_integracao_ravex"), db::Value(m_idRetornoRoteirizador).toText()}}, pending,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitoring/MonitoringClient.h"
+#include <QCoreApplication>
 
 namespace rot::monitoring {
 
@@ -10,6 +11,8 @@ namespace rot::monitoring {
 // cancels the route the load came from (its ID_RETORNO_ROTEIRIZADOR) and its
 // orders, on whichever platform the provider names.
 class TripOperations {
+    Q_DECLARE_TR_FUNCTIONS(rot::monitoring::TripOperations)
+
 public:
     TripOperations(MonitoringClient &client, qint64 sequencialRomaneio);
 

@@ -1,7 +1,6 @@
 #include "registration/SefazClientCheck.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/Translation.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
@@ -12,11 +11,6 @@
 namespace rot::registration {
 
 namespace {
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::registration::SefazClientCheck", "rot::registration"}, text);
-}
 
 // What a result code writes and shows.
 struct Desfecho {
@@ -30,20 +24,20 @@ struct Desfecho {
 
 Desfecho desfecho(int resultado)
 {
-    const QString consultado = tr("Consulta Automática Sefaz");
+    const QString consultado = SefazClientCheck::tr("Consulta Automática Sefaz");
     switch (resultado) {
     case kHabilitado:
-        return {consultado, false, QStringLiteral("H"), tr("HABILITADO"), QStringLiteral("Green")};
+        return {consultado, false, QStringLiteral("H"), SefazClientCheck::tr("HABILITADO"), QStringLiteral("Green")};
     case kNaoHabilitado:
-        return {consultado, true, QStringLiteral("B"), tr("BLOQUEADO"), QStringLiteral("Red")};
+        return {consultado, true, QStringLiteral("B"), SefazClientCheck::tr("BLOQUEADO"), QStringLiteral("Red")};
     case kNaoEncontrado:
-        return {consultado, false, QStringLiteral("H"), tr("ISENTO"), QStringLiteral("Green")};
+        return {consultado, false, QStringLiteral("H"), SefazClientCheck::tr("ISENTO"), QStringLiteral("Green")};
     case kUfSemWebservice:
-        return {consultado, false, QStringLiteral("H"), tr("UF sem Webservice"), QStringLiteral("Green")};
+        return {consultado, false, QStringLiteral("H"), SefazClientCheck::tr("UF sem Webservice"), QStringLiteral("Green")};
     default:
-        return {tr("Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+        return {SefazClientCheck::tr("Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
                    "Internet."),
-                false, QStringLiteral("N"), tr("NAO CONSULTADO"), QStringLiteral("clBlack"), false};
+                false, QStringLiteral("N"), SefazClientCheck::tr("NAO CONSULTADO"), QStringLiteral("clBlack"), false};
     }
 }
 

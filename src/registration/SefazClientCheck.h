@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <QCoreApplication>
 
 namespace rot::db {
 class DataSet;
@@ -29,6 +30,8 @@ struct LinhaConsulta {
 // occurrence; blocked clients get a block-history row and their orders are
 // marked 'B' and unticked, so the export that follows leaves them out.
 class SefazClientCheck {
+    Q_DECLARE_TR_FUNCTIONS(rot::registration::SefazClientCheck)
+
 public:
     using Linha = std::function<void(const LinhaConsulta &)>;
 

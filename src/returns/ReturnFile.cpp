@@ -2,35 +2,17 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Settings.h"
-#include "platform/base/Translation.h"
 #include "platform/text/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <charconv>
-#include <memory>
 #include <string>
 
 namespace rot::returns {
 
 namespace {
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::returns::ReturnFileReader", "rot::returns::PathFindLines", "rot::returns::RoadnetLines", "rot::returns"}, text);
-}
-
-[[noreturn]] void fail(int linha, const QString &text)
-{
-    throw Error(tr("Linha %1: %2").arg(linha).arg(text));
-}
-
-// Copy(line, from, count) of a 1-based position, trimmed.
-QStringView columns(QStringView line, int from, int count)
-{
-    return line.mid(from - 1, count).trimmed();
-}
 
 constexpr qint64 kChunk = 64 * 1024;
 
@@ -70,106 +52,17 @@ bool isDecimal(QStringView text, QChar separator)
     return i == n;
 }
 
-// One line of a return file at a time.
-class LineParser {
-public:
-    virtual ~LineParser() = default;
-    virtual void line(QStringView text, int linha) = 0;
-    RetornoRotas retorno;
-};
-
-class RoadnetLines : public LineParser {
-public:
-    RoadnetLines() { retorno.roteirizador = Roteirizador::Roadnet; }
-
-    void line(QStringView text, int linha) override
-    {
-        if (linha == 1)
-            return;
-        const QChar decimal = QLatin1Char(',');
-        QStringView campo[8];
-        qsizetype start = 0;
-        for (QStringView &field : campo) {
-            const qsizetype end = text.indexOf(QLatin1Char(';'), start);
-            if (end < 0)
-                fail(linha, tr("são esperados oito campos terminados por ';'."));
-            field = text.mid(start, end - start).trimmed();
-            start = end + 1;
-        }
-        Parada parada;
-        parada.linha = linha;
-        parada.placa = campo[0].toString();
-        const double km = parseDecimal(campo[1], decimal, linha);
-        parada.ordem = parseDecimal(campo[2], decimal, linha);
-        parseYearMonthDay(campo[3], linha);
-        parada.pedido = parseDecimal(campo[4], decimal, linha);
-        const double rota = parseDecimal(campo[5], decimal, linha);
-        parseDecimal(campo[6], decimal, linha);
-        parseDecimal(campo[7], decimal, linha);
-        if (retorno.rotas.empty() || rota != m_rotaAnterior) {
-            Rota nova;
-            // Stops above the first change of route number belong to no load.
-            nova.temCarga = !(retorno.rotas.empty() && rota == m_rotaAnterior);
-            nova.placa = parada.placa;
-            nova.kmFinal = km;
-            retorno.rotas.push_back(std::move(nova));
-            m_rotaAnterior = rota;
-        }
-        retorno.rotas.back().paradas.push_back(std::move(parada));
-    }
-
-private:
-    double m_rotaAnterior = 0;
-};
-
-class PathFindLines : public LineParser {
-public:
-    explicit PathFindLines(bool monitoramento) : m_monitoramento(monitoramento)
-    {
-        retorno.roteirizador = monitoramento ? Roteirizador::PathFindMonitoramento : Roteirizador::PathFind;
-    }
-
-    void line(QStringView text, int linha) override
-    {
-        const QChar decimal = QLatin1Char('.');
-        const bool header = columns(text, 1, 7) == QLatin1String("HEADER");
-        if (linha == 1) {
-            if (text.size() != 90)
-                throw HeaderRefused(tr("O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"));
-            if (!header)
-                throw HeaderRefused(
-                    tr("O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"));
-        }
-        if (header) {
-            Rota rota;
-            rota.placa = columns(text, 8, 8).toString();
-            rota.kmFinal = parseDecimal(columns(text, 76, 8), decimal, linha);
-            rota.valorPedagio = parseDecimal(columns(text, 84, 7), decimal, linha);
-            rota.quantidadeEntregas = parseDecimal(columns(text, 25, 2), decimal, linha);
-            retorno.rotas.push_back(std::move(rota));
-            return;
-        }
-        Parada parada;
-        parada.linha = linha;
-        if (m_monitoramento) {
-            parada.rotaCodigo = columns(text, 1, 9).toString();
-            parada.rotaId = columns(text, 10, 25).toString();
-            parada.placa = columns(text, 35, 8).toString();
-            parada.ordem = parseDecimal(columns(text, 44, 3), decimal, linha);
-            parada.pedido = parseDecimal(columns(text, 71, 15), decimal, linha);
-            parada.rotaPoi = columns(text, 87, 15).toString();
-        } else {
-            parada.placa = columns(text, 8, 8).toString();
-            parada.ordem = parseDecimal(columns(text, 17, 3), decimal, linha);
-            parada.pedido = parseDecimal(columns(text, 44, 15), decimal, linha);
-        }
-        retorno.rotas.back().paradas.push_back(std::move(parada));
-    }
-
-private:
-    bool m_monitoramento;
-};
 } // namespace
+
+[[noreturn]] void failLine(int linha, const QString &text)
+{
+    throw Error(ReturnFileReader::tr("Linha %1: %2").arg(linha).arg(text));
+}
+
+QStringView columns(QStringView line, int from, int count)
+{
+    return line.mid(from - 1, count).trimmed();
+}
 
 int RetornoRotas::paradas() const
 {
@@ -264,7 +157,7 @@ double parseDecimal(QStringView text, QChar separator, int linha)
         ok = error == std::errc() && last == c.data() + c.size();
     }
     if (!ok)
-        fail(linha, tr("'%1' não é um número válido.").arg(text));
+        failLine(linha, ReturnFileReader::tr("'%1' não é um número válido.").arg(text));
     return value;
 }
 
@@ -276,26 +169,21 @@ QDate parseYearMonthDay(QStringView text, int linha)
         ? QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt())
         : QDate();
     if (!date.isValid())
-        fail(linha, tr("'%1' não é uma data válida.").arg(text));
+        failLine(linha, ReturnFileReader::tr("'%1' não é uma data válida.").arg(text));
     return date;
 }
 
-RetornoRotas parseReturnFile(ReturnFileReader &reader, Roteirizador roteirizador,
+RetornoRotas parseReturnFile(ReturnFileReader &reader, ReturnParser &parser,
                              const std::function<void(int percent)> &onPercent)
 {
-    std::unique_ptr<LineParser> parser;
-    if (roteirizador == Roteirizador::Roadnet)
-        parser = std::make_unique<RoadnetLines>();
-    else
-        parser = std::make_unique<PathFindLines>(roteirizador == Roteirizador::PathFindMonitoramento);
     QString line;
     int percent = -1;
     for (int linha = 1; reader.readLine(line); ++linha) {
-        parser->line(line, linha);
+        parser.line(line, linha);
         if (onPercent && reader.percentRead() != percent)
             onPercent(percent = reader.percentRead());
     }
-    return std::move(parser->retorno);
+    return std::move(parser.retorno);
 }
 
 } // namespace rot::returns

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <QCoreApplication>
 
 namespace rot::returns {
 
@@ -26,6 +27,8 @@ public:
 // not a regular file, is over the limit or is empty is refused before a byte
 // is read; a file that cannot be opened or read throws rot::Error. The bytes read are kept: the register stores them.
 class ReturnFileReader {
+    Q_DECLARE_TR_FUNCTIONS(rot::returns::ReturnFileReader)
+
 public:
     ReturnFileReader(const QString &caminho, int limitMb = returnFileLimitMb());
 
@@ -54,27 +57,30 @@ double parseDecimal(QStringView text, QChar separator, int linha);
 // Year, month and day as three integers separated by '-', a real date.
 QDate parseYearMonthDay(QStringView text, int linha);
 
-// The first line of a PathFind file is not a route header: the import is
-// refused with the detail as the second line of its message.
-class HeaderRefused : public std::exception {
+// The first line of a file is not a route header: the import is refused with
+// the message as the second line of its own, then cancelled.
+class HeaderRefused : public Error {
 public:
-    explicit HeaderRefused(QString detail) : m_detail(std::move(detail)) {}
-    const QString &detail() const { return m_detail; }
-    const char *what() const noexcept override { return "Operation aborted"; }
-
-private:
-    QString m_detail;
+    using Error::Error;
 };
 
-// The routes of a return file, read to its end; onPercent hears how far the
-// reading is whenever that changes.
-//
-// Roadnet: a header line that is skipped, then one stop a line with eight
-// ';'-ended fields (',' decimals); a change of route number starts a route.
-// PathFind: fixed-width "HEADER" lines (the first exactly 90 characters) each
-// followed by its stops, '.' decimals; the trip-monitoring layout has its own
-// stop columns.
-RetornoRotas parseReturnFile(ReturnFileReader &reader, Roteirizador roteirizador,
+// A line that cannot be read: "Linha N: text".
+[[noreturn]] void failLine(int linha, const QString &text);
+// Copy(line, from, count) of a 1-based position, trimmed.
+QStringView columns(QStringView line, int from, int count);
+
+// A return file's format: one line at a time into the routes read so far. Each
+// routing system that returns a file has its own, beside its writers.
+class ReturnParser {
+public:
+    virtual ~ReturnParser() = default;
+    virtual void line(QStringView text, int linha) = 0;
+    RetornoRotas retorno;
+};
+
+// The routes of a return file, read to its end by parser; onPercent hears how
+// far the reading is whenever that changes.
+RetornoRotas parseReturnFile(ReturnFileReader &reader, ReturnParser &parser,
                              const std::function<void(int percent)> &onPercent = {});
 
 } // namespace rot::returns

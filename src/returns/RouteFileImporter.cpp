@@ -3,7 +3,6 @@
 #include "host/Claims.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
-#include "platform/base/Translation.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
@@ -16,14 +15,6 @@
 
 namespace rot::returns {
 
-namespace {
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::returns::RouteFileImporter", "rot::returns::VisilogImporter"}, text);
-}
-} // namespace
-
 RouteFileImporter::RouteFileImporter(db::Database &db, ui::DialogService &dialogs, ui::Progress &progress)
     : m_db(db), m_dialogs(dialogs), m_progress(progress), m_checks(db, CheckRules::roadnetPathFind())
 {
@@ -31,36 +22,34 @@ RouteFileImporter::RouteFileImporter(db::Database &db, ui::DialogService &dialog
 
 void RouteFileImporter::show(ui::MessageKind kind, const QString &text)
 {
-    m_mensagens << text;
     m_dialogs.message(kind, text);
 }
 
-double RouteFileImporter::falha(const QString &erro)
+ImportResult RouteFileImporter::falha(const QString &erro)
 {
     show(ui::MessageKind::Error, tr("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ") + erro);
-    return -1;
+    return ImportResult::failed();
 }
 
-double RouteFileImporter::processaRetorno(Roteirizador roteirizador, const QString &caminho, double codigoEmpresa)
+ImportResult RouteFileImporter::processaRetorno(ReturnParser &parser, const QString &caminho, double codigoEmpresa)
 {
-    m_mensagens.clear();
     m_checks.inicia();
     std::optional<ReturnFileReader> reader;
     try {
         reader.emplace(caminho);
     } catch (const ReturnFileRefused &refused) {
         show(ui::MessageKind::Error, refused.message());
-        return -1;
+        return ImportResult::failed();
     } catch (const std::exception &error) {
-        if (roteirizador == Roteirizador::Roadnet)
+        if (parser.retorno.roteirizador == Roteirizador::Roadnet)
             throw;
         return falha(messageOf(error));
     }
     LimpaClausulaIn(m_db, 2);
-    return run(roteirizador, caminho, *reader, codigoEmpresa);
+    return run(parser, caminho, *reader, codigoEmpresa);
 }
 
-double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho, ReturnFileReader &reader,
+ImportResult RouteFileImporter::run(ReturnParser &parser, const QString &caminho, ReturnFileReader &reader,
                               double codigoEmpresa)
 {
     const ui::ProgressHidden progressHidden(m_progress);
@@ -70,11 +59,11 @@ double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho,
         m_progress.showProgress(100, tr("Lendo arquivo %1...").arg(nome));
         RetornoRotas retorno;
         try {
-            retorno = parseReturnFile(reader, roteirizador, [this](int percent) { m_progress.setPosition(percent); });
+            retorno = parseReturnFile(reader, parser, [this](int percent) { m_progress.setPosition(percent); });
         } catch (const HeaderRefused &refused) {
             show(ui::MessageKind::Information,
-                 tr("Não foi possível importar o arquivo!") + QLatin1Char('\n') + refused.detail());
-            throw;
+                 tr("Não foi possível importar o arquivo!") + QLatin1Char('\n') + refused.message());
+            throw Abort();
         }
         const auto apply = [&] {
             RouteImport import(m_db, m_checks, m_progress);
@@ -98,15 +87,15 @@ double RouteFileImporter::run(Roteirizador roteirizador, const QString &caminho,
 
     if (resultado.inconsistencias == 0) {
         show(ui::MessageKind::Information, tr("Arquivo importado com sucesso!"));
-        return resultado.idRetorno;
+        return ImportResult::imported(resultado.idRetorno);
     }
     if (resultado.ultimaRotaDiferente) {
         show(ui::MessageKind::Error, tr("Atenção, todos os pedidos devem ter o mesmo idRoute."));
-        return -1;
+        return ImportResult::failed();
     }
     show(ui::MessageKind::Error, tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos "
                                          "dados! Favor verique."));
-    return 0;
+    return ImportResult::inconsistent();
 }
 
 } // namespace rot::returns

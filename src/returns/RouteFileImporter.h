@@ -1,10 +1,12 @@
 #pragma once
 
 #include "returns/ImportChecks.h"
+#include "returns/ImportResult.h"
 #include "returns/RouteReturn.h"
 
 #include <QString>
 #include <vector>
+#include <QCoreApplication>
 
 namespace rot::db {
 class Database;
@@ -18,13 +20,16 @@ enum class MessageKind;
 namespace rot::returns {
 
 class ReturnFileReader;
+class ReturnParser;
 
 // The run of a file import as the user sees it: reads the chosen file, parses
 // it into routes, applies them in one transaction and shows the final message.
-// The result is the new register id (> 0) when the file was imported, 0 when
-// routed orders had inconsistencies (listed by inconsistencias()), -1 when an
-// error stopped it. A dry run does and reports everything, then rolls back.
+// Its result tells whether the file was imported, had inconsistent routed
+// orders (listed by inconsistencias()) or was stopped by an error. A dry run
+// does and reports everything, then rolls back.
 class RouteFileImporter {
+    Q_DECLARE_TR_FUNCTIONS(rot::returns::RouteFileImporter)
+
 public:
     RouteFileImporter(db::Database &db, ui::DialogService &dialogs, ui::Progress &progress);
 
@@ -35,16 +40,15 @@ public:
     // refused with its own message before it is read. Roadnet: a file that
     // cannot be opened is an error for the caller (it throws); PathFind reports
     // it as its own failure. Reading shows its progress before the routes are written.
-    double processaRetorno(Roteirizador roteirizador, const QString &caminho, double codigoEmpresa);
+    // parser: the return file's format, as the company's routing system gives it.
+    ImportResult processaRetorno(ReturnParser &parser, const QString &caminho, double codigoEmpresa);
 
     const std::vector<Inconsistencia> &inconsistencias() const { return m_checks.inconsistencias(); }
-    // The texts of the messages shown by the last run, in order.
-    const QStringList &mensagens() const { return m_mensagens; }
 
 private:
-    double run(Roteirizador roteirizador, const QString &caminho, ReturnFileReader &reader, double codigoEmpresa);
+    ImportResult run(ReturnParser &parser, const QString &caminho, ReturnFileReader &reader, double codigoEmpresa);
     void show(ui::MessageKind kind, const QString &text);
-    double falha(const QString &erro);
+    ImportResult falha(const QString &erro);
 
     db::Database &m_db;
     ui::DialogService &m_dialogs;
@@ -52,7 +56,6 @@ private:
     ImportChecks m_checks;
     double m_idTipoDespesaPedagio = 0;
     bool m_dryRun = false;
-    QStringList m_mensagens;
 };
 
 } // namespace rot::returns

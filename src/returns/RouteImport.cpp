@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
 #include "returns/ImportChecks.h"
+#include "returns/LoadWriter.h"
 #include "returns/TollExpense.h"
 
 #include <QCoreApplication>
@@ -14,40 +15,6 @@
 namespace rot::returns {
 
 namespace {
-// The import's transaction: begun unless one is open, rolled back unless committed.
-class ImportTransaction {
-public:
-    explicit ImportTransaction(db::Database &db) : m_db(db)
-    {
-        if (!m_db.inTransaction())
-            m_db.begin();
-    }
-    ~ImportTransaction()
-    {
-        if (m_open)
-            rollback();
-    }
-    void commit()
-    {
-        m_open = false;
-        m_db.commit();
-    }
-    void rollback()
-    {
-        m_open = false;
-        try {
-            if (m_db.inTransaction())
-                m_db.rollback();
-        } catch (...) {
-            // A lost connection has rolled back already; the first failure is the one reported.
-        }
-    }
-
-private:
-    db::Database &m_db;
-    bool m_open = true;
-};
-
 QString freightText(db::Database &db, double codigoEmpresa)
 {
     db::Query query(db, QStringLiteral(
@@ -76,7 +43,7 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
     const bool monitoramento = retorno.roteirizador == Roteirizador::PathFindMonitoramento;
     Resultado resultado;
 
-    ImportTransaction transaction(m_db);
+    db::TransactionGuard transaction(m_db);
     const QString frete = freightText(m_db, codigoEmpresa);
     const QString usuario = UsuarioBanco(m_db);
     const QDateTime agora = DataHoraServidor(m_db);
@@ -143,7 +110,7 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
                 viagem.valorPedagio = rota.valorPedagio;
                 viagem.dataViagem = hoje;
                 viagem.dataFinalViagem = hoje;
-                pedagio.lancarDespesaPedagio(viagem, resultado.inconsistencias);
+                resultado.inconsistencias += pedagio.lancarDespesaPedagio(viagem);
             }
             m_progress.setLabel(QCoreApplication::translate("RouteImport", "Romaneio %1").arg(romaneio, 0, 'f', 0));
         }
@@ -204,38 +171,28 @@ void RouteImport::insertLoads(const RetornoRotas &retorno, const QList<double> &
                               const QString &frete, const QString &usuario)
 {
     const bool roadnet = retorno.roteirizador == Roteirizador::Roadnet;
-    db::JsonRows cargas({QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("KM_FINAL"),
-                         QStringLiteral("CODIGO_VEICULO"), QStringLiteral("VALOR_PEDAGIO")});
+    std::vector<NovaCarga> cargas;
     int carga = 0;
     for (const Rota &rota : retorno.rotas) {
         if (!rota.temCarga)
             continue;
         const int veiculo = veiculos.value(rota.placa, 0);
-        cargas.append({romaneios[carga++], rota.kmFinal, veiculo > 0 ? db::Value(veiculo) : db::Value(),
-                       roadnet ? 0.0 : rota.valorPedagio});
+        NovaCarga nova;
+        nova.sequencialRomaneio = romaneios[carga++];
+        nova.kmFinal = rota.kmFinal;
+        nova.codigoVeiculo = veiculo > 0 ? db::Value(veiculo) : db::Value();
+        nova.valorPedagio = roadnet ? 0.0 : rota.valorPedagio;
+        cargas.push_back(std::move(nova));
     }
-    if (cargas.isEmpty())
-        return;
-    // Columns not listed start as zero; the load is tied to the register row so that undoing it finds
-    // a route without stops too.
-    db::Query insert(m_db, QStringLiteral(
-        "INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_RETORNO_ROTEIRIZADOR,"
-        " EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO,"
-        " IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA,"
-        " DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, LIBERADO, TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE,"
-        " CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO)"
-        " SELECT C.SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA::numeric, :ID_RETORNO_ROTEIRIZADOR::numeric,"
-        " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'PR', 'L', 'E',"
-        " :CODIGO_MODALIDADE_FRETE, ORVEX.SYSDATE(), ORVEX.SYSDATE(), C.KM_FINAL, :USUARIO_VISTO, C.CODIGO_VEICULO,"
-        " C.VALOR_PEDAGIO"
-        " FROM json_to_recordset(:CARGAS::json)"
-        "   AS C(SEQUENCIAL_ROMANEIO numeric, KM_FINAL numeric, CODIGO_VEICULO numeric, VALOR_PEDAGIO numeric)"));
-    insert.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-    insert.setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), idRetorno);
-    insert.setParam(QStringLiteral("CODIGO_MODALIDADE_FRETE"), frete);
-    insert.setParam(QStringLiteral("USUARIO_VISTO"), usuario);
-    insert.setParam(QStringLiteral("CARGAS"), cargas.param());
-    insert.exec();
+    // The load is tied to the register row so that undoing it finds a route without stops too.
+    CargasDoRetorno comum;
+    comum.codigoEmpresa = codigoEmpresa;
+    comum.idRetornoRoteirizador = idRetorno;
+    comum.tipoTransporte = QStringLiteral("PR");
+    comum.frete = QStringLiteral("E");
+    comum.codigoModalidadeFrete = frete;
+    comum.usuarioVisto = usuario;
+    insereCargas(m_db, comum, cargas);
 }
 
 void RouteImport::insertDetails(const std::vector<Aceita> &aceitas, const QList<double> &ids, double codigoEmpresa,

@@ -2,7 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
-#include "platform/base/Translation.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "returns/ImportChecks.h"
 
@@ -11,51 +11,6 @@
 namespace rot::returns {
 
 namespace {
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::returns::TollExpense", "rot::returns"}, text);
-}
-
-// One statement's failure undone alone, the transaction kept: PostgreSQL
-// would otherwise refuse every later statement of the import.
-class Savepoint {
-public:
-    explicit Savepoint(db::Database &db) : m_db(db) { run("SAVEPOINT despesa_pedagio"); }
-    ~Savepoint()
-    {
-        if (!m_released) {
-            try {
-                run("ROLLBACK TO SAVEPOINT despesa_pedagio");
-            } catch (...) {
-                // The statement's own failure is the one reported.
-            }
-        }
-    }
-    void release()
-    {
-        run("RELEASE SAVEPOINT despesa_pedagio");
-        m_released = true;
-    }
-
-private:
-    void run(const char *sql) { db::Query(m_db, QString::fromLatin1(sql)).exec(); }
-    db::Database &m_db;
-    bool m_released = false;
-};
-
-template <typename Work>
-QString attempt(db::Database &db, Work work)
-{
-    Savepoint savepoint(db);
-    try {
-        work();
-    } catch (const std::exception &error) {
-        return messageOf(error);
-    }
-    savepoint.release();
-    return {};
-}
 
 db::Value vehicleValue(int codigo)
 {
@@ -68,10 +23,24 @@ TollExpense::TollExpense(db::Database &db, ImportChecks &checks, double idTipoDe
 {
 }
 
-void TollExpense::registra(const Viagem &viagem, int &inconsistencias, const QString &texto)
+void TollExpense::registra(const Viagem &viagem, const QString &texto)
 {
     m_checks.registraInconsistencia(viagem.romaneio, 0, viagem.codigoEmpresa, viagem.placa, texto);
-    ++inconsistencias;
+    ++m_registradas;
+}
+
+void TollExpense::undoneAloneOnFailure(const Viagem &viagem, const std::function<void()> &statement)
+{
+    // A savepoint inside the import's transaction: PostgreSQL would otherwise
+    // refuse every later statement of the import.
+    db::TransactionGuard savepoint(m_db);
+    try {
+        statement();
+        savepoint.commit();
+    } catch (const std::exception &error) {
+        savepoint.rollback();
+        registra(viagem, messageOf(error));
+    }
 }
 
 double TollExpense::controleDoRomaneio(double romaneio)
@@ -83,10 +52,11 @@ double TollExpense::controleDoRomaneio(double romaneio)
     return verifica.recordCount() > 0 ? verifica.value(0, QStringLiteral("SEQUENCIAL_CONTROLE")).toDouble() : 0;
 }
 
-void TollExpense::lancarDespesaPedagio(const Viagem &viagem, int &inconsistencias)
+int TollExpense::lancarDespesaPedagio(const Viagem &viagem)
 {
+    m_registradas = 0;
     if (!(m_idTipoDespesaPedagio > 0))
-        return;
+        return 0;
 
     double categoria = 0;
     {
@@ -95,7 +65,7 @@ void TollExpense::lancarDespesaPedagio(const Viagem &viagem, int &inconsistencia
         query.setParam(QStringLiteral("codigo_empresa"), viagem.codigoEmpresa);
         query.open();
         if (query.recordCount() == 0 || query.value(0, 0).isNull())
-            registra(viagem, inconsistencias, tr("Não foi configurado a Categoria de Viagem no Parametros de Vendas."));
+            registra(viagem, tr("Não foi configurado a Categoria de Viagem no Parametros de Vendas."));
         else
             categoria = query.value(0, 0).toDouble();
     }
@@ -127,7 +97,7 @@ void TollExpense::lancarDespesaPedagio(const Viagem &viagem, int &inconsistencia
         update.setParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), viagem.romaneio);
         update.exec();
     } else {
-        const QString erro = attempt(m_db, [&] {
+        undoneAloneOnFailure(viagem, [&] {
             const double novo = ProximoSequencial(m_db, QStringLiteral("ORVEX_FRO.SQ_LANCAMENTO_DESPESA"));
             db::Query insert(m_db, QStringLiteral(
                 "INSERT INTO ORVEX_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO,"
@@ -150,8 +120,6 @@ void TollExpense::lancarDespesaPedagio(const Viagem &viagem, int &inconsistencia
             insert.setParam(QStringLiteral("ID_CATEGORIA_VIAGEM"), categoria);
             insert.exec();
         });
-        if (!erro.isEmpty())
-            registra(viagem, inconsistencias, erro);
         controle = controleDoRomaneio(viagem.romaneio);
     }
 
@@ -165,12 +133,12 @@ void TollExpense::lancarDespesaPedagio(const Viagem &viagem, int &inconsistencia
         query.setParam(QStringLiteral("codigo_empresa"), viagem.codigoEmpresa);
         query.open();
         if (query.recordCount() == 0)
-            registra(viagem, inconsistencias, tr("Não Existe nenhuma Fornecedor vinculados a Empresa."));
+            registra(viagem, tr("Não Existe nenhuma Fornecedor vinculados a Empresa."));
         else
             fornecedor = query.value(0, 0);
     }
 
-    const QString erro = attempt(m_db, [&] {
+    undoneAloneOnFailure(viagem, [&] {
         const QString valores = QStringLiteral(
             "DATA_OCORRENCIA = :DATA_OCORRENCIA, VALOR_DESPESA = :VALOR_DESPESA, ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA,"
             " ORIGEM = 'A', CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, SITUACAO_APROVACAO = :SITUACAO_APROVACAO,"
@@ -201,8 +169,7 @@ void TollExpense::lancarDespesaPedagio(const Viagem &viagem, int &inconsistencia
         bind(insert);
         insert.exec();
     });
-    if (!erro.isEmpty())
-        registra(viagem, inconsistencias, erro);
+    return m_registradas;
 }
 
 } // namespace rot::returns

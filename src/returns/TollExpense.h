@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <QCoreApplication>
 
 namespace rot::db {
 class Database;
@@ -16,6 +18,8 @@ class ImportChecks;
 // inconsistency of the run (order 0, the load, the route's plate) and the work
 // goes on; a failing statement is undone alone, as the ERP's server does.
 class TollExpense {
+    Q_DECLARE_TR_FUNCTIONS(rot::returns::TollExpense)
+
 public:
     TollExpense(db::Database &db, ImportChecks &checks, double idTipoDespesaPedagio);
 
@@ -32,16 +36,19 @@ public:
         QDate dataFinalViagem;
     };
 
-    // Counts each inconsistency it records in `inconsistencias`.
-    void lancarDespesaPedagio(const Viagem &viagem, int &inconsistencias);
+    // Returns how many inconsistencies it recorded.
+    int lancarDespesaPedagio(const Viagem &viagem);
 
 private:
-    void registra(const Viagem &viagem, int &inconsistencias, const QString &texto);
+    void registra(const Viagem &viagem, const QString &texto);
+    // Runs a statement in a savepoint: its failure is undone alone and recorded.
+    void undoneAloneOnFailure(const Viagem &viagem, const std::function<void()> &statement);
     double controleDoRomaneio(double romaneio);
 
     db::Database &m_db;
     ImportChecks &m_checks;
     double m_idTipoDespesaPedagio;
+    int m_registradas = 0;
 };
 
 } // namespace rot::returns

@@ -5,13 +5,14 @@
 // status row names that file; orders the other run holds are named, in words.
 #include "cli/PendingOrders.h"
 #include "cli/ProgramRun.h"
-#include "export/OrderExportRun.h"
+#include "orders/OrderExportRun.h"
+#include "routing/RoutingSystems.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
-#include "screen/ListPeriod.h"
-#include "screen/OrderLists.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 #include "screen/OrderRows.h"
 
 #include <QDir>
@@ -254,14 +255,14 @@ TEST(ConcurrentExportRun, OrdersSentSinceTheListWasReadAreNamedAndLeftOut)
     ScriptedDialogs firstDialogs;
     firstDialogs.answerConfirm(true);
     firstDialogs.expectMessage(ui::MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso!"));
-    OrderExportRun first({db.database(), progress, firstDialogs, folder.path(), 1}, 5);
+    OrderExportRun first({db.database(), progress, firstDialogs, folder.path(), 1}, routing::routingSystem(5));
     EXPECT_TRUE(first.run(ExportList::Pendentes, *tickedList(db.database()), shown));
     ASSERT_EQ(first.writtenFiles().size(), 2);
 
     ScriptedDialogs secondDialogs;
     secondDialogs.answerConfirm(true);
     secondDialogs.expectMessage(ui::MessageKind::Warning, QStringLiteral("Pedidos já enviados por outra estação: 1, 2, 3."));
-    OrderExportRun late({second, progress, secondDialogs, folder.path(), 1}, 5);
+    OrderExportRun late({second, progress, secondDialogs, folder.path(), 1}, routing::routingSystem(5));
     EXPECT_TRUE(late.run(ExportList::Pendentes, *stale, shown));
     EXPECT_TRUE(late.writtenFiles().isEmpty());
     EXPECT_EQ(late.ordersElsewhere(), (QList<qint64>{1, 2, 3}));

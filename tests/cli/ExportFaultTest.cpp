@@ -4,14 +4,15 @@
 // exist; the failure is reported as a lost connection.
 #include "cli/PendingOrders.h"
 #include "cli/ProgramRun.h"
-#include "export/OrderExportRun.h"
+#include "orders/OrderExportRun.h"
+#include "routing/RoutingSystems.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
-#include "screen/ListPeriod.h"
-#include "screen/OrderLists.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 #include "screen/OrderRows.h"
 
 #include <QDir>
@@ -228,7 +229,7 @@ TEST_P(ExportFault, EitherEveryFileAndStatusRowOrNone)
     std::thread watcher;
     if (point.when == When::StatusRows || point.when == When::Commit)
         watcher = endWaitingSession();
-    OrderExportRun run({db.database(), progress, dialogs, folder.path(), 1}, point.layout);
+    OrderExportRun run({db.database(), progress, dialogs, folder.path(), 1}, routing::routingSystem(point.layout));
     QString failure;
     try {
         EXPECT_TRUE(run.run(ExportList::Pendentes, pendentes, shown));

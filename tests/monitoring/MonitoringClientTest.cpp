@@ -17,7 +17,7 @@ TEST_F(MonitoringClientTest, StoredTokenIsReusedAt119MinutesAndRenewedAt121)
     {
         auto run = commands();
         ASSERT_TRUE(run->client().autenticacao(QStringLiteral("Authenticate"), 7));
-        EXPECT_EQ(run->client().state().accessToken, "stored-token");
+        EXPECT_EQ(run->client().connection().token(), "stored-token");
     }
     EXPECT_TRUE(sandbox.requests().empty());
 
@@ -25,7 +25,7 @@ TEST_F(MonitoringClientTest, StoredTokenIsReusedAt119MinutesAndRenewedAt121)
     answer("/ravex/token", 200, R"({"access_token":"fresh-token","token_type":"bearer"})");
     auto run = commands();
     ASSERT_TRUE(run->client().autenticacao(QStringLiteral("Authenticate"), 7));
-    EXPECT_EQ(run->client().state().accessToken, "fresh-token");
+    EXPECT_EQ(run->client().connection().token(), "fresh-token");
 
     const auto requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -118,7 +118,7 @@ TEST_F(MonitoringClientTest, ValidationChecksAMainScreenCommandCanMeet)
         log.lines.clear();
         auto run = commands();
         run->client().state().actionButton = QStringLiteral("Envia Pedido");
-        EXPECT_EQ(run->client().validaParametrizacao(run->client().provider(), run->client().state().vIdApi), c.valid);
+        EXPECT_EQ(run->client().validaParametrizacao(run->client().platform(), run->client().state().vIdApi), c.valid);
         if (c.valid) {
             EXPECT_TRUE(log.lines.isEmpty());
             continue;
@@ -135,7 +135,7 @@ TEST_F(MonitoringClientTest, ParametersAreThoseOfCompanyOne)
     rows.parametros(QStringLiteral("L"), QStringLiteral("E"), 2);
     db.exec(QStringLiteral("update orvex_ven.parametros set layout_integracao = 'T', id_api_ravex = 99 where codigo_empresa = 2"));
     monitoring::MonitoringCommands run(db.database(), http, log, 2);
-    EXPECT_EQ(run.client().provider(), QLatin1Char('X'));
+    EXPECT_EQ(run.client().platform(), monitoring::Platform::Ravex);
     EXPECT_EQ(run.client().state().vIdApi, 7);
 }
 

@@ -1,5 +1,5 @@
 #include "monitoring/TripFixture.h"
-#include "monitoring/TrafegusTrips.h"
+#include "monitoring/trafegus/TrafegusTrips.h"
 
 using namespace rot;
 using namespace rot::test;

@@ -11,8 +11,8 @@
 #include "registration/CnpjConsultation.h"
 #include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
 #include "registration/SefazClientCheck.h"
-#include "screen/ListPeriod.h"
-#include "screen/OrderLists.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -68,7 +68,7 @@ TEST_P(ImportFault, ALostConnectionLeavesNothingOfTheImport)
     const QString path = sample(QStringLiteral("roadnet_two_routes.txt"));
     RecordingDialogs recorded;
     returns::RouteFileImporter importer(db.database(), recorded, progress);
-    EXPECT_EQ(importer.processaRetorno(Roteirizador::Roadnet, path, 1), -1);
+    EXPECT_EQ(importer.processaRetorno(*routing::returnParser(Roteirizador::Roadnet), path, 1).outcome, returns::ImportResult::Outcome::Failed);
     ASSERT_TRUE(done);
     ASSERT_EQ(recorded.messages.size(), 1u);
     EXPECT_EQ(recorded.messages.front().first, ui::MessageKind::Error);
@@ -81,7 +81,7 @@ TEST_P(ImportFault, ALostConnectionLeavesNothingOfTheImport)
     ASSERT_EQ(PQstatus(db.handle()), CONNECTION_OK);
     progress = HookedProgress();
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    EXPECT_GT(import(Roteirizador::Roadnet, path), 0);
+    EXPECT_EQ(import(Roteirizador::Roadnet, path).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(rows.count("orvex_ven.romaneio"), 3);
 }
 
@@ -109,7 +109,7 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
         db::Database *database;
         RecordingDialogs dialogs;
         HookedProgress progress;
-        double result = 0;
+        returns::ImportResult result;
         std::vector<returns::Inconsistencia> list;
     };
     Run runs[2];
@@ -123,7 +123,7 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
         threads.emplace_back([&run, &start, &path] {
             returns::RouteFileImporter importer(*run.database, run.dialogs, run.progress);
             start.arrive_and_wait();
-            run.result = importer.processaRetorno(Roteirizador::Roadnet, path, 1);
+            run.result = importer.processaRetorno(*routing::returnParser(Roteirizador::Roadnet), path, 1);
             run.list = importer.inconsistencias();
         });
     }
@@ -131,10 +131,10 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
         thread.join();
     secondDatabase.detach();
 
-    const int winner = runs[0].result > 0 ? 0 : 1;
+    const int winner = runs[0].result.outcome == returns::ImportResult::Outcome::Imported ? 0 : 1;
     const Run &loser = runs[1 - winner];
-    ASSERT_GT(runs[winner].result, 0);
-    EXPECT_EQ(loser.result, 0);
+    ASSERT_EQ(runs[winner].result.outcome, returns::ImportResult::Outcome::Imported);
+    EXPECT_EQ(loser.result.outcome, returns::ImportResult::Outcome::Inconsistent);
     ASSERT_EQ(loser.list.size(), 4u);
     for (const returns::Inconsistencia &row : loser.list) {
         const QString carga = db.scalar(QStringLiteral("select sequencial_romaneio from orvex_ven.pedido where sequencial_pedido = %1")

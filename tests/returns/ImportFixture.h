@@ -6,6 +6,7 @@
 #include "platform/ui/Progress.h"
 #include "returns/ReturnRows.h"
 #include "returns/RouteFileImporter.h"
+#include "routing/RoutingSystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,12 +81,12 @@ protected:
     }
     QString sample(const QString &name) { return writeFile(name, sampleFile(name)); }
 
-    double import(returns::Roteirizador roteirizador, const QString &path, double empresa = 1)
+    returns::ImportResult import(returns::Roteirizador roteirizador, const QString &path, double empresa = 1)
     {
         returns::RouteFileImporter importer(db.database(), dialogs, progress);
         importer.setIdTipoDespesaPedagio(idTipoDespesaPedagio);
         importer.setDryRun(dryRun);
-        const double result = importer.processaRetorno(roteirizador, path, empresa);
+        const returns::ImportResult result = importer.processaRetorno(*routing::returnParser(roteirizador), path, empresa);
         inconsistencias = importer.inconsistencias();
         return result;
     }

@@ -52,7 +52,7 @@ TEST_F(PathFindImport, RoutesBecomeLoadsAndTheSequenceAdjustmentOrdersThem)
     db.exec("update orvex_ven.pedido set ordem_carregamento = 9 where sequencial_pedido = 101");
     const QString path = sample(QStringLiteral("pathfind_routes.txt"));
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    const double id = import(Roteirizador::PathFind, path);
+    const double id = import(Roteirizador::PathFind, path).idRetorno;
     ASSERT_GT(id, 0);
     // The third route has no stops and still becomes a load.
     EXPECT_EQ(db.scalar("select string_agg(concat_ws('|', codigo_veiculo, km_final, valor_pedagio), ','"
@@ -78,7 +78,7 @@ TEST_P(PathFindTolls, ATollAboveZeroBecomesTheLoadsExpenseWithItsApproval)
     db.exec("CALL orvex.fixa_sysdate('2024-03-15 09:10:11')");
     const QString path = sample(QStringLiteral("pathfind_routes.txt"));
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    ASSERT_GT(import(Roteirizador::PathFind, path), 0);
+    ASSERT_EQ(import(Roteirizador::PathFind, path).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(db.scalar("select string_agg(concat_ws('|', l.codigo_equipamento, l.codigo_proprietario, l.data_viagem,"
                         " l.data_final_viagem, l.quantidade_entrega, l.km_inicial, l.km_final, l.id_categoria_viagem,"
                         " l.sequencial_romaneio = (select min(sequencial_romaneio) from orvex_ven.romaneio)), ',')"
@@ -99,7 +99,7 @@ TEST_F(PathFindImport, MissingVehicleWithATollIsRecordedTwiceAndTollProblemsBloc
     const QString path = file({header(QStringLiteral("ZZZ-0000"), 1, QStringLiteral("10"), QStringLiteral("5.5")),
                                stop(QStringLiteral("ZZZ-0000"), 1, 101)});
     dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
-    EXPECT_EQ(import(Roteirizador::PathFind, path), 0);
+    EXPECT_EQ(import(Roteirizador::PathFind, path).outcome, returns::ImportResult::Outcome::Inconsistent);
     EXPECT_EQ(inconsistencyTexts(), QStringLiteral("0|ZZZ-0000|Veículo não cadastrado.\n0|ZZZ-0000|Veículo não cadastrado."));
     EXPECT_EQ(writtenRows(), 0);
 
@@ -107,7 +107,7 @@ TEST_F(PathFindImport, MissingVehicleWithATollIsRecordedTwiceAndTollProblemsBloc
     const QString semCadastro = file({header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("5.5")),
                                       stop(QStringLiteral("ABC-1234"), 1, 101)});
     dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
-    EXPECT_EQ(import(Roteirizador::PathFind, semCadastro), 0);
+    EXPECT_EQ(import(Roteirizador::PathFind, semCadastro).outcome, returns::ImportResult::Outcome::Inconsistent);
     EXPECT_EQ(inconsistencyTexts(),
               QStringLiteral("0|ABC-1234|Não foi configurado a Categoria de Viagem no Parametros de Vendas.\n"
                              "0|ABC-1234|Não Existe nenhuma Fornecedor vinculados a Empresa."));
@@ -132,7 +132,7 @@ TEST_P(PathFindFirstLine, IsRefusedWithTheTwoLineMessageThenTheGeneralOne)
     dialogs.expectMessage(ui::MessageKind::Information,
                           QStringLiteral("Não foi possível importar o arquivo!\n") + QString::fromUtf8(c.detail));
     dialogs.expectMessage(ui::MessageKind::Error, kFalha + QStringLiteral("Operation aborted"));
-    EXPECT_EQ(import(Roteirizador::PathFind, path), -1);
+    EXPECT_EQ(import(Roteirizador::PathFind, path).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 }
 
@@ -160,16 +160,16 @@ TEST_F(PathFindImport, UnreadableFieldsEmptyLinesAndMissingFilesEndWithTheErrorM
     };
     for (const auto &c : cases) {
         dialogs.expectMessage(ui::MessageKind::Error, kFalha + c.error);
-        EXPECT_EQ(import(Roteirizador::PathFind, file(c.lines)), -1) << c.error.toStdString();
+        EXPECT_EQ(import(Roteirizador::PathFind, file(c.lines)).outcome, returns::ImportResult::Outcome::Failed) << c.error.toStdString();
     }
     const QString missing = QDir(folder.path()).filePath(QStringLiteral("nao-existe.txt"));
     dialogs.expectMessage(ui::MessageKind::Error,
                           kFalha + QStringLiteral("Não foi possível abrir o arquivo \"%1\": No such file or directory").arg(missing));
-    EXPECT_EQ(import(Roteirizador::PathFind, missing), -1);
+    EXPECT_EQ(import(Roteirizador::PathFind, missing).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 
     dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral("O arquivo de retorno está vazio."));
-    EXPECT_EQ(import(Roteirizador::PathFind, writeFile(QStringLiteral("vazio.txt"), {})), -1);
+    EXPECT_EQ(import(Roteirizador::PathFind, writeFile(QStringLiteral("vazio.txt"), {})).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 }
 
@@ -177,7 +177,7 @@ TEST_F(PathFindImport, TripMonitoringLayoutWritesTheRouteOfEachOrder)
 {
     const QString path = sample(QStringLiteral("pathfind_monitoring.txt"));
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    ASSERT_GT(import(Roteirizador::PathFindMonitoramento, path), 0);
+    ASSERT_EQ(import(Roteirizador::PathFindMonitoramento, path).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(tiedOrders(), QStringLiteral("102@1:1,101@1:2,103@2:1"));
     EXPECT_EQ(db.scalar("select string_agg(concat_ws('|', sequencial_pedido, rota_monitoramento_id,"
                         " rota_monitoramento_codigo, rota_monitoramento_poi), ',' order by sequencial_pedido)"
@@ -194,9 +194,8 @@ TEST_F(PathFindImport, TripMonitoringLayoutStoresBlankRouteColumnsAsNull)
     const QString blankStop = QString(34, QLatin1Char(' ')) + QStringLiteral("ABC-1234") + QStringLiteral("   1")
                               + QString(24, QLatin1Char(' ')) + QStringLiteral("101").rightJustified(15);
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    ASSERT_GT(import(Roteirizador::PathFindMonitoramento,
-                     file({header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")), blankStop})),
-              0);
+    ASSERT_EQ(import(Roteirizador::PathFindMonitoramento,
+                     file({header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")), blankStop})).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(db.scalar("select concat_ws('|', sequencial_romaneio is not null, rota_monitoramento_id is null,"
                         " rota_monitoramento_codigo is null, rota_monitoramento_poi is null)"
                         " from orvex_ven.pedido where sequencial_pedido = 101"),
@@ -208,7 +207,7 @@ TEST_F(PathFindImport, PlainLayoutLeavesTheMonitoringColumnsAlone)
     db.exec("update orvex_ven.pedido set rota_monitoramento_id = 'X', rota_monitoramento_poi = 'P'"
             " where sequencial_pedido = 101");
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    ASSERT_GT(import(Roteirizador::PathFind, sample(QStringLiteral("pathfind_routes.txt"))), 0);
+    ASSERT_EQ(import(Roteirizador::PathFind, sample(QStringLiteral("pathfind_routes.txt"))).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(db.scalar("select rota_monitoramento_id || rota_monitoramento_poi from orvex_ven.pedido"
                         " where sequencial_pedido = 101"),
               QStringLiteral("XP"));
@@ -221,14 +220,12 @@ TEST_F(PathFindImport, AStopWithAnotherIdRouteIsNotImported)
     dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
     EXPECT_EQ(import(Roteirizador::PathFindMonitoramento,
                      file({head, monitoredStop(QStringLiteral("A"), 1, 101), monitoredStop(QStringLiteral("B"), 2, 102),
-                           monitoredStop(QStringLiteral("A"), 3, 103)})),
-              0);
+                           monitoredStop(QStringLiteral("A"), 3, 103)})).outcome, returns::ImportResult::Outcome::Inconsistent);
     EXPECT_TRUE(inconsistencias.empty());
     // On the last line: only the idRoute message, and no list.
     dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral("Atenção, todos os pedidos devem ter o mesmo idRoute."));
     EXPECT_EQ(import(Roteirizador::PathFindMonitoramento,
-                     file({head, monitoredStop(QStringLiteral("A"), 1, 101), monitoredStop(QStringLiteral("B"), 2, 102)})),
-              -1);
+                     file({head, monitoredStop(QStringLiteral("A"), 1, 101), monitoredStop(QStringLiteral("B"), 2, 102)})).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 }
 

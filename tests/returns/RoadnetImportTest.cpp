@@ -12,7 +12,7 @@ namespace {
 
 class RoadnetImport : public ImportFixture {
 protected:
-    double roadnet(const QString &path) { return import(Roteirizador::Roadnet, path); }
+    returns::ImportResult roadnet(const QString &path) { return import(Roteirizador::Roadnet, path); }
     // A file of the header and the given stop lines, CR LF ended.
     QString file(const QStringList &stops, const QString &name = QStringLiteral("rotas.txt"))
     {
@@ -27,7 +27,7 @@ TEST_F(RoadnetImport, RoutesBecomeLoadsWithTheirOrdersInStopOrderAndTheRegisterK
             "CALL orvex.fixa_sysdate('2024-03-15 08:00:00')");
     const QString path = sample(QStringLiteral("roadnet_two_routes.txt"));
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    const double id = roadnet(path);
+    const double id = roadnet(path).idRetorno;
     ASSERT_GT(id, 0);
 
     EXPECT_EQ(db.scalar(QStringLiteral("select concat_ws('|', codigo_empresa, data_importacao, situacao, nome_arquivo,"
@@ -87,7 +87,7 @@ TEST_P(RoadnetInconsistencies, AreListedAndNothingIsWritten)
         db.exec(QString::fromUtf8(c.setup));
     const QString path = file(QString::fromUtf8(c.lines).split(QLatin1Char('\n')));
     dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
-    EXPECT_EQ(roadnet(path), 0);
+    EXPECT_EQ(roadnet(path).outcome, returns::ImportResult::Outcome::Inconsistent);
     QString expected = QString::fromUtf8(c.list);
     // The load a second occurrence names is the one the run created moments before.
     expected.replace(QStringLiteral("{first}"), inconsistencias.empty() ? QString()
@@ -141,7 +141,7 @@ TEST_P(RoadnetErrors, StopTheImportWithTheErrorMessage)
     const ErrorCase &c = GetParam();
     const QString path = writeFile(QStringLiteral("rotas.txt"), c.content);
     dialogs.expectMessage(ui::MessageKind::Error, kFalha + QString::fromUtf8(c.error));
-    EXPECT_EQ(roadnet(path), -1);
+    EXPECT_EQ(roadnet(path).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
     EXPECT_FALSE(db.database().inTransaction());
 }
@@ -169,7 +169,7 @@ TEST_F(RoadnetImport, CommaDecimalsAreReadAndLfLinesWork)
 {
     const QString path = writeFile(QStringLiteral("r.txt"), "H\nABC-1234;1,75;1;2024-3-5;101;1;-2;1e2;\n");
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    EXPECT_GT(roadnet(path), 0);
+    EXPECT_EQ(roadnet(path).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(db.scalar("select km_final from orvex_ven.romaneio"), QStringLiteral("1.750"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(RoadnetImport, HeaderOnlyFileStillRegistersTheReturnAnEmptyOneIsRefused)
 {
     const QByteArray header("CABECALHO\r\n");
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    const double id = roadnet(writeFile(QStringLiteral("cabecalho.txt"), header));
+    const double id = roadnet(writeFile(QStringLiteral("cabecalho.txt"), header)).idRetorno;
     ASSERT_GT(id, 0);
     EXPECT_EQ(db.scalar(QStringLiteral("select length(arquivo) from orvex_ven.retorno_roteirizador"
                                        " where id_retorno_roteirizador = %1").arg(id)),
@@ -186,7 +186,7 @@ TEST_F(RoadnetImport, HeaderOnlyFileStillRegistersTheReturnAnEmptyOneIsRefused)
 
     db.exec("delete from orvex_ven.retorno_roteirizador");
     dialogs.expectMessage(ui::MessageKind::Error, QStringLiteral("O arquivo de retorno está vazio."));
-    EXPECT_EQ(roadnet(writeFile(QStringLiteral("vazio.txt"), {})), -1);
+    EXPECT_EQ(roadnet(writeFile(QStringLiteral("vazio.txt"), {})).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 }
 
@@ -201,12 +201,12 @@ TEST_F(RoadnetImport, DryRunReportsLikeARealRunAndWritesNothing)
     dryRun = true;
     const QString good = sample(QStringLiteral("roadnet_two_routes.txt"));
     dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
-    EXPECT_GT(roadnet(good), 0);
+    EXPECT_EQ(roadnet(good).outcome, returns::ImportResult::Outcome::Imported);
     EXPECT_EQ(writtenRows(), 0);
 
     const QString bad = file({QStringLiteral("ABC-1234;10;1;2024-03-15;201;1;0;0;")});
     dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
-    EXPECT_EQ(roadnet(bad), 0);
+    EXPECT_EQ(roadnet(bad).outcome, returns::ImportResult::Outcome::Inconsistent);
     EXPECT_EQ(inconsistencyTexts(), QStringLiteral("201|ABC-1234|O pedido não é da empresa selecionada."));
     EXPECT_EQ(writtenRows(), 0);
 }

@@ -1,5 +1,5 @@
 #include "returns/ImportFixture.h"
-#include "returns/VisilogImporter.h"
+#include "routing/visilog/VisilogImporter.h"
 
 using namespace rot;
 
@@ -20,7 +20,7 @@ protected:
         db.exec(QStringLiteral("update orvex_ven.pedido set sequencial_romaneio = 77 where sequencial_pedido = 104"));
     }
 
-    double importa(const QString &json)
+    returns::ImportResult importa(const QString &json)
     {
         returns::VisilogImporter importer(db.database(), 1, dialogs, progress);
         return importer.processaRetorno(json);
@@ -53,7 +53,7 @@ const QString kTwoRoutes = QStringLiteral(R"([
 TEST_F(VisilogImportTest, KeepsTheValidOrdersAndCommitsTheInconsistencies)
 {
     dialogs.expectMessage(ui::MessageKind::Error, test::kInconsistente);
-    EXPECT_EQ(importa(kTwoRoutes), 0);
+    EXPECT_EQ(importa(kTwoRoutes).outcome, returns::ImportResult::Outcome::Inconsistent);
 
     EXPECT_EQ(committed("select string_agg(nome_arquivo || '|' || situacao || '|' || coalesce(length(arquivo), -1), ',')"
                         " from orvex_ven.retorno_roteirizador where codigo_empresa = 1"),
@@ -88,7 +88,7 @@ TEST_F(VisilogImportTest, RoutesThatLeaveNothingToLoadAreDeletedAgain)
 {
     // Every order fails: the load goes, the register row and the inconsistency stay.
     dialogs.expectMessage(ui::MessageKind::Error, test::kInconsistente);
-    EXPECT_EQ(importa(QStringLiteral(R"([{"ROT_CODROTA":"R-9","ROT_PLACA":"XYZ-9876","ROT_LISTPED":[{"PED_DOC":201,"PED_ROTA_SEQ":1,"PED_ROTA":1}]}])")), 0);
+    EXPECT_EQ(importa(QStringLiteral(R"([{"ROT_CODROTA":"R-9","ROT_PLACA":"XYZ-9876","ROT_LISTPED":[{"PED_DOC":201,"PED_ROTA_SEQ":1,"PED_ROTA":1}]}])")).outcome, returns::ImportResult::Outcome::Inconsistent);
     EXPECT_EQ(committed("select count(*) from orvex_ven.romaneio where sequencial_romaneio <> 77"), "0");
     EXPECT_EQ(committed("select count(*) from orvex_ven.retorno_roteirizador"), "1");
     EXPECT_EQ(committed("select descricao_inconsistencia from orvex_ven.retorno_roteirizador_inconsis"),
@@ -96,7 +96,7 @@ TEST_F(VisilogImportTest, RoutesThatLeaveNothingToLoadAreDeletedAgain)
 
     // A route without ROT_LISTPED: nothing inconsistent, so a success without a load.
     dialogs.expectMessage(ui::MessageKind::Information, test::kSucesso);
-    const double id = importa(QStringLiteral(R"([{"ROT_CODROTA":"R-8","ROT_PLACA":"ABC 1234"}])"));
+    const double id = importa(QStringLiteral(R"([{"ROT_CODROTA":"R-8","ROT_PLACA":"ABC 1234"}])")).idRetorno;
     EXPECT_GT(id, 0);
     EXPECT_EQ(committed("select count(*) from orvex_ven.romaneio where sequencial_romaneio <> 77"), "0");
     EXPECT_EQ(committed(QStringLiteral("select nome_arquivo from orvex_ven.retorno_roteirizador where id_retorno_roteirizador = %1").arg(id)),
@@ -107,7 +107,7 @@ TEST_F(VisilogImportTest, AnUnknownVehicleStillImportsTheRoute)
 {
     dialogs.expectMessage(ui::MessageKind::Information, test::kSucesso);
     const double id = importa(QStringLiteral(R"([{"ROT_CODROTA":"R-3","ROT_PLACA":"ZZZ9Z99","ROT_LISTPED":[
-        {"PED_DOC":101,"PED_ROTA_SEQ":2,"PED_ROTA":5},{"PED_DOC":102,"PED_ROTA_SEQ":1,"PED_ROTA":5}]}])"));
+        {"PED_DOC":101,"PED_ROTA_SEQ":2,"PED_ROTA":5},{"PED_DOC":102,"PED_ROTA_SEQ":1,"PED_ROTA":5}]}])")).idRetorno;
     EXPECT_EQ(committed("select max(id_retorno_roteirizador) from orvex_ven.retorno_roteirizador"), QString::number(id));
     EXPECT_EQ(committed("select codigo_veiculo || '|' || coalesce(sequencial_transportadora::text, '<null>')"
                         " from orvex_ven.romaneio where sequencial_romaneio <> 77"),
@@ -123,7 +123,7 @@ TEST_F(VisilogImportTest, AnswersThatCannotBeImported)
 {
     const int before = writtenRows();
     // Not JSON at all: no message, nothing written, an empty list.
-    EXPECT_EQ(importa(QStringLiteral("Erro interno do servidor")), 0);
+    EXPECT_EQ(importa(QStringLiteral("Erro interno do servidor")).outcome, returns::ImportResult::Outcome::Inconsistent);
     EXPECT_EQ(writtenRows(), before);
     EXPECT_EQ(keyOneCount(), 0);
 
@@ -141,7 +141,7 @@ TEST_F(VisilogImportTest, AnswersThatCannotBeImported)
     };
     for (const auto &c : broken) {
         dialogs.expectMessage(ui::MessageKind::Error, test::kFalha + QString::fromUtf8(c.error));
-        EXPECT_EQ(importa(QString::fromUtf8(c.json)), -1) << c.json;
+        EXPECT_EQ(importa(QString::fromUtf8(c.json)).outcome, returns::ImportResult::Outcome::Failed) << c.json;
         EXPECT_EQ(writtenRows(), before) << c.json;
     }
 }

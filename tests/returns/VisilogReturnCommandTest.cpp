@@ -5,7 +5,7 @@
 #include "platform/ui/EventGuard.h"
 #include "platform/widgets/grid/DataGrid.h"
 #include "returns/ImportFixture.h"
-#include "returns/widgets/ImportacaoVisilogRotas.h"
+#include "routing/visilog/widgets/ImportacaoVisilogRotas.h"
 #include "screen/MainScreenFixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/Soap.h"
-#include "returns/VisilogRouteService.h"
+#include "routing/visilog/VisilogRouteService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/OrderLists.h"
+#include "orders/OrderLists.h"
 
 #include <QFile>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "screen/OrderLists.h"
+#include "orders/OrderLists.h"
 #include "screen/OrderRows.h"
 
 #include "platform/db/Query.h"

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace rot::db {
@@ -259,22 +260,56 @@ bool Database::inTransaction() const
     return m_handle && PQtransactionStatus(m_handle) != PQTRANS_IDLE;
 }
 
+TransactionGuard::TransactionGuard(Database &db) : m_db(db)
+{
+    if (!m_db.inTransaction()) {
+        m_db.begin();
+        return;
+    }
+    static std::atomic<int> savepoints{0};
+    m_savepoint = "rot_savepoint_" + QByteArray::number(++savepoints);
+    m_db.execute("SAVEPOINT " + m_savepoint, {});
+}
+
 TransactionGuard::~TransactionGuard()
 {
-    if (m_done)
-        return;
-    try {
-        if (m_db.inTransaction())
-            m_db.rollback();
-    } catch (...) {
-        // The original failure is the one worth reporting.
-    }
+    if (!m_done)
+        rollback();
 }
 
 void TransactionGuard::commit()
 {
-    m_db.commit();
+    if (m_savepoint.isEmpty())
+        m_db.commit();
+    else
+        m_db.execute("RELEASE SAVEPOINT " + m_savepoint, {});
     m_done = true;
+}
+
+void TransactionGuard::checkpoint()
+{
+    commit();
+    if (m_savepoint.isEmpty())
+        m_db.begin();
+    else
+        m_db.execute("SAVEPOINT " + m_savepoint, {});
+    m_done = false;
+}
+
+void TransactionGuard::rollback()
+{
+    m_done = true;
+    try {
+        if (!m_db.inTransaction())
+            return;
+        if (m_savepoint.isEmpty()) {
+            m_db.rollback();
+            return;
+        }
+        m_db.execute("ROLLBACK TO SAVEPOINT " + m_savepoint, {});
+        m_db.execute("RELEASE SAVEPOINT " + m_savepoint, {});
+    } catch (...) {
+    }
 }
 
 } // namespace rot::db

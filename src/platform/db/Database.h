@@ -73,17 +73,25 @@ private:
     std::vector<DataSet *> m_dataSets;
 };
 
-// Rolls the transaction back unless it was committed.
+// A transaction, or a savepoint when one is open already (its work then
+// undone alone, the caller's kept): commit() commits or releases it; it is
+// rolled back unless committed.
 class TransactionGuard {
 public:
-    explicit TransactionGuard(Database &db) : m_db(db) { m_db.begin(); }
+    explicit TransactionGuard(Database &db);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard &) = delete;
     TransactionGuard &operator=(const TransactionGuard &) = delete;
     void commit();
+    // Commits the work so far and goes on in a new transaction (or savepoint).
+    void checkpoint();
+    // Undoes the work now; a failure of the rollback itself is not reported:
+    // the first failure is the one worth reporting, and a lost connection has rolled back already.
+    void rollback();
 
 private:
     Database &m_db;
+    QByteArray m_savepoint; // empty for a transaction of its own
     bool m_done = false;
 };
 

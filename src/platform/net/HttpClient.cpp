@@ -1,7 +1,6 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/base/Settings.h"
-#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -21,11 +20,6 @@ namespace rot::net {
 namespace {
 constexpr int kMaxRedirects = 10;
 
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::net::HttpClient", "rot::net::SoapClient", "rot::net"}, text);
-}
 } // namespace
 
 HttpRequest &HttpRequest::header(const QByteArray &name, const QByteArray &value)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QUrl>
+#include <QCoreApplication>
 
 class QNetworkAccessManager;
 
@@ -62,6 +63,8 @@ struct HttpResponse {
 // only transport failures raise, answers larger than maxAnswerBytes() (as
 // InvalidAnswer), and statuses of 500 and above when the request says so. Redirects are followed (never from https to http).
 class HttpClient {
+    Q_DECLARE_TR_FUNCTIONS(rot::net::HttpClient)
+
 public:
     HttpClient();
     ~HttpClient();

@@ -1,7 +1,6 @@
 #include "platform/net/Json.h"
 
 #include "platform/base/Error.h"
-#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -9,11 +8,10 @@
 namespace rot::net {
 
 namespace {
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::net"}, text);
-}
+// The context of this file's texts in the catalogues.
+struct JsonTexts {
+    Q_DECLARE_TR_FUNCTIONS(rot::net)
+};
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray &utf8)
@@ -29,7 +27,7 @@ std::optional<Json> parseJson(const QByteArray &utf8)
     };
     Json value = Json::parse(utf8.cbegin(), utf8.cend(), depthGuard, false, false);
     if (tooDeep)
-        throw InvalidAnswer(tr("JSON com mais de %1 níveis.").arg(kMaxAnswerNesting));
+        throw InvalidAnswer(JsonTexts::tr("JSON com mais de %1 níveis.").arg(kMaxAnswerNesting));
     if (value.is_discarded())
         return std::nullopt;
     return value;
@@ -62,7 +60,7 @@ const Json &requireMember(const Json &object, const char *name)
 {
     if (const Json *member = findMember(object, name))
         return *member;
-    throw Error(tr("Membro \"%1\" não encontrado no objeto JSON.").arg(QString::fromLatin1(name)));
+    throw Error(JsonTexts::tr("Membro \"%1\" não encontrado no objeto JSON.").arg(QString::fromLatin1(name)));
 }
 
 QString textOf(const Json &value)
@@ -84,7 +82,7 @@ double numberOf(const Json &value, const char *name)
         if (ok)
             return number;
     }
-    throw Error(tr("O membro \"%1\" não é um número: %2").arg(QString::fromLatin1(name), quoteAnswer(toText(value))));
+    throw Error(JsonTexts::tr("O membro \"%1\" não é um número: %2").arg(QString::fromLatin1(name), quoteAnswer(toText(value))));
 }
 
 } // namespace rot::net

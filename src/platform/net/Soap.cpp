@@ -1,6 +1,5 @@
 #include "platform/net/Soap.h"
 
-#include "platform/base/Translation.h"
 #include "platform/net/Answer.h"
 
 #include <QCoreApplication>
@@ -15,12 +14,6 @@ const QString kEncodingNs = QStringLiteral("http://schemas.xmlsoap.org/soap/enco
 const QString kXsdNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 const QString kXsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
-QString tr(const char *text)
-{
-    // The contexts the catalogues hold this file's texts under.
-    return translatedIn({"rot::net::SoapClient", "rot::net", "rot::net::HttpClient"}, text);
-}
-
 // Builds the tree of the element the reader stands on without recursion; the
 // open elements are kept on a list, at most kMaxAnswerNesting of them.
 XmlElement readTree(QXmlStreamReader &reader)
@@ -33,7 +26,7 @@ XmlElement readTree(QXmlStreamReader &reader)
         reader.readNext();
         if (reader.isStartElement()) {
             if (open.size() >= size_t(kMaxAnswerNesting))
-                throw InvalidAnswer(tr("XML com mais de %1 níveis.").arg(kMaxAnswerNesting));
+                throw InvalidAnswer(SoapClient::tr("XML com mais de %1 níveis.").arg(kMaxAnswerNesting));
             XmlElement &parent = *open.back();
             parent.children.push_back({reader.name().toString(), reader.namespaceUri().toString(), {}, {}});
             open.push_back(&parent.children.back());
@@ -61,7 +54,7 @@ XmlElement readXml(const QByteArray &document)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.tokenType() == QXmlStreamReader::DTD)
-            throw InvalidAnswer(tr("Documento XML com declaração de tipo recusado."));
+            throw InvalidAnswer(SoapClient::tr("Documento XML com declaração de tipo recusado."));
         if (reader.isStartElement()) {
             XmlElement root = readTree(reader);
             if (reader.hasError())
@@ -69,11 +62,11 @@ XmlElement readXml(const QByteArray &document)
             return root;
         }
     }
-    throw InvalidAnswer(reader.hasError() ? reader.errorString() : tr("documento vazio"));
+    throw InvalidAnswer(reader.hasError() ? reader.errorString() : SoapClient::tr("documento vazio"));
 }
 
 SoapFault::SoapFault(const QString &code, const QString &text)
-    : Error(quoteAnswer(text.isEmpty() ? code : text)), m_code(code), m_text(text)
+    : Error(quoteAnswer(text.isEmpty() ? code : text)), m_code(code)
 {
 }
 
@@ -120,7 +113,7 @@ XmlElement readSoapAnswer(const QByteArray &document)
     const XmlElement envelope = readXml(document);
     const XmlElement *body = envelope.name == QLatin1String("Envelope") ? envelope.child(QStringLiteral("Body")) : nullptr;
     if (!body || body->children.empty())
-        throw InvalidAnswer(tr("envelope SOAP sem corpo."));
+        throw InvalidAnswer(SoapClient::tr("envelope SOAP sem corpo."));
     const XmlElement &first = body->children.front();
     if (first.name == QLatin1String("Fault")) {
         const XmlElement *code = first.child(QStringLiteral("faultcode"));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <vector>
+#include <QCoreApplication>
 
 namespace rot::net {
 
@@ -29,11 +30,9 @@ class SoapFault : public Error {
 public:
     SoapFault(const QString &code, const QString &text);
     const QString &code() const { return m_code; }
-    const QString &faultString() const { return m_text; }
 
 private:
     QString m_code;
-    QString m_text;
 };
 
 enum class SoapStyle { DocumentLiteral, RpcEncoded };
@@ -63,6 +62,8 @@ QString resultText(const XmlElement &response);
 
 // Posts envelopes to one endpoint over the synchronous HTTP client.
 class SoapClient {
+    Q_DECLARE_TR_FUNCTIONS(rot::net::SoapClient)
+
 public:
     SoapClient(HttpClient &http, QUrl endpoint, int timeoutMs = 0);
     const QUrl &endpoint() const { return m_endpoint; }

@@ -66,41 +66,14 @@ void TF_ImportacaoRotas::btnExportarExcelClick()
     ExportaGrid(*m_grid);
 }
 
-double TF_ImportacaoRotas::importa(returns::Roteirizador roteirizador, const QString &caminho, double codigoEmpresa)
+returns::ImportResult TF_ImportacaoRotas::importa(returns::ReturnParser &parser, const QString &caminho, double codigoEmpresa)
 {
     NoProgress none;
     returns::RouteFileImporter importer(m_db, ui::DialogService::current(), m_progress ? *m_progress : none);
     importer.setIdTipoDespesaPedagio(m_idTipoDespesaPedagio.isNull() ? 0 : m_idTipoDespesaPedagio.toDouble());
-    const double resultado = importer.processaRetorno(roteirizador, caminho, codigoEmpresa);
+    const returns::ImportResult resultado = importer.processaRetorno(parser, caminho, codigoEmpresa);
     m_lista->fill(importer.inconsistencias());
     return resultado;
-}
-
-TF_ImportacaoRoadnetRotas::TF_ImportacaoRoadnetRotas(db::Database &db, QWidget *parent)
-    : TF_ImportacaoRotas(db, tr("Importação Roadnet Inconsistências"), parent)
-{
-    setObjectName(QStringLiteral("F_ImportacaoRoadnetRotas"));
-}
-
-double TF_ImportacaoRoadnetRotas::processaRetorno(const QString &caminho, double codigoEmpresa)
-{
-    return importa(returns::Roteirizador::Roadnet, caminho, codigoEmpresa);
-}
-
-TF_ImportacaoPathFindRotas::TF_ImportacaoPathFindRotas(db::Database &db, QWidget *parent)
-    : TF_ImportacaoRotas(db, tr("Importação Pathfind Inconsistências"), parent)
-{
-    setObjectName(QStringLiteral("F_ImportacaoPathFindRotas"));
-}
-
-double TF_ImportacaoPathFindRotas::processaRetorno(const QString &caminho, double codigoEmpresa)
-{
-    return importa(returns::Roteirizador::PathFind, caminho, codigoEmpresa);
-}
-
-double TF_ImportacaoPathFindRotas::processaRetorno14_6(const QString &caminho, double codigoEmpresa)
-{
-    return importa(returns::Roteirizador::PathFindMonitoramento, caminho, codigoEmpresa);
 }
 
 } // namespace rot

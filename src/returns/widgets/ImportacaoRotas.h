@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/widgets/BaseForm.h"
-#include "returns/RouteReturn.h"
+#include "returns/ImportResult.h"
 
 #include <QVariant>
 
@@ -18,9 +18,11 @@ class Progress;
 }
 namespace returns {
 class InconsistencyList;
-}
+class ReturnParser;
+} // namespace returns
 
-// The form of a file import: runs it and, when routed orders had
+// The form of a file import (each routing system that returns a file has its
+// own, beside its return parser): runs it and, when routed orders had
 // inconsistencies, lists them ("Pedido", "Placa", "Mensagem") with "Exportar".
 class TF_ImportacaoRotas : public TF_Single_Form5 {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
     void btnExportarExcelClick();
 
 protected:
-    double importa(returns::Roteirizador roteirizador, const QString &caminho, double codigoEmpresa);
+    returns::ImportResult importa(returns::ReturnParser &parser, const QString &caminho, double codigoEmpresa);
 
 private:
     db::Database &m_db;
@@ -49,22 +51,6 @@ private:
     returns::InconsistencyList *m_lista;
     ui::DataGrid *m_grid;
     QToolButton *m_exportar;
-};
-
-class TF_ImportacaoRoadnetRotas : public TF_ImportacaoRotas {
-    Q_OBJECT
-public:
-    explicit TF_ImportacaoRoadnetRotas(db::Database &db, QWidget *parent = nullptr);
-    double processaRetorno(const QString &caminho, double codigoEmpresa);
-};
-
-class TF_ImportacaoPathFindRotas : public TF_ImportacaoRotas {
-    Q_OBJECT
-public:
-    explicit TF_ImportacaoPathFindRotas(db::Database &db, QWidget *parent = nullptr);
-    double processaRetorno(const QString &caminho, double codigoEmpresa);
-    // The layout of companies that monitor trips through PathFind.
-    double processaRetorno14_6(const QString &caminho, double codigoEmpresa);
 };
 
 } // namespace rot

@@ -104,10 +104,10 @@ TF_RoteirizadosDetalhes::~TF_RoteirizadosDetalhes()
     m_gridPedidos->setDataSet(nullptr);
 }
 
-void TF_RoteirizadosDetalhes::setLayoutExportacao(int layout)
+void TF_RoteirizadosDetalhes::setPlatformColumns(bool visible)
 {
-    m_gridRomaneios->setColumnVisible(kRavexRomaneio, layout == 4);
-    m_gridPedidos->setColumnVisible(kRavexPedido, layout == 4);
+    m_gridRomaneios->setColumnVisible(kRavexRomaneio, visible);
+    m_gridPedidos->setColumnVisible(kRavexPedido, visible);
 }
 
 void TF_RoteirizadosDetalhes::showEvent(QShowEvent *event)

@@ -27,8 +27,8 @@ public:
 
     // dsrRetorno: the register list whose current row the screen details.
     void setRetorno(db::DataSet *qryRetorno) { m_retorno = qryRetorno; }
-    // The "ID Ravex" columns show for the trip-monitoring layout only.
-    void setLayoutExportacao(int layout);
+    // The "ID Ravex" columns: shown when the orders went through the trip-monitoring platform.
+    void setPlatformColumns(bool visible);
 
     // Reopens both lists for the register row (FormShow).
     void FormShow();

@@ -2,7 +2,7 @@
 
 #include "host/DataModule.h"
 #include "host/DatabaseRoutines.h"
-#include "export/InitialLoad.h"
+#include "orders/InitialLoad.h"
 #include "host/widgets/GridExport.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
@@ -13,8 +13,9 @@
 #include "platform/widgets/grid/DataGrid.h"
 #include "platform/widgets/grid/GridModel.h"
 #include "platform/widgets/grid/GridPrinter.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
-#include "screen/ListPeriod.h"
+#include "orders/ListPeriod.h"
 #include "screen/widgets/ProgressPanel.h"
 
 #include <QAction>
@@ -413,18 +414,15 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     m_cargaInicial->setDate(cargaInicial.from);
     m_cargaFinal->setDate(cargaInicial.to);
 
-    aplicaModo(layoutExportacao());
+    aplicaModo(routingSystem());
     m_pgPrincipal->setCurrentWidget(page(QStringLiteral("tabPedidos")));
     m_pgPedidos->setCurrentWidget(page(QStringLiteral("tabPedidoPendente")));
     m_progress->hideProgress();
 }
 
-int TF_IntegracaoPedidosRoteirizacao::layoutExportacao() const
+const routing::RoutingSystem &TF_IntegracaoPedidosRoteirizacao::routingSystem() const
 {
-    const db::Query &parametros = query(QStringLiteral("Q_Parametros"));
-    if (!parametros.isOpen() || parametros.recordCount() == 0)
-        return 0;
-    return parametros.value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).toInt();
+    return routing::routingSystem(query(QStringLiteral("Q_Parametros")));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::abreParametros(const db::Value &codigoEmpresa)
@@ -465,49 +463,37 @@ std::vector<int> TF_IntegracaoPedidosRoteirizacao::shownRows(ui::DataGrid &grid)
 
 void TF_IntegracaoPedidosRoteirizacao::aplicaVisibilidade()
 {
-    const int layout = layoutExportacao();
+    const routing::RoutingSystem &system = routingSystem();
+    const routing::ScreenMode mode = system.screenMode();
     const auto setPageVisible = [this](QTabWidget *tabs, const char *name, bool visible) {
         tabs->setTabVisible(tabs->indexOf(page(QLatin1String(name))), visible);
     };
     // A tool-bar widget hidden by itself comes back at the bar's next layout; its action keeps it hidden.
     for (QAction *action : ToolBar1()->actions())
         if (ToolBar1()->widgetForAction(action) == m_processarRetorno)
-            action->setVisible(layout >= Visilog && layout <= Roadnet);
-    setPageVisible(m_pgPedidos, "tabPedidoRoteirizado", layout >= Visilog && layout <= Ravex);
-    setPageVisible(m_pgPrincipal, "tbCargaInicial", layout >= PathFind && layout <= Roadnet);
+            action->setVisible(system.returnSource() != routing::ReturnSource::None);
+    setPageVisible(m_pgPedidos, "tabPedidoRoteirizado", mode.listsRoutedOrders);
+    setPageVisible(m_pgPrincipal, "tbCargaInicial", mode.initialLoads);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::aplicaModo(int layout)
+void TF_IntegracaoPedidosRoteirizacao::aplicaModo(const routing::RoutingSystem &system)
 {
-    switch (layout) {
-    case Roteirizador:
-        setWindowTitle(tr("Integração Pedidos Roteirizador"));
-        break;
-    case Visilog:
-        setWindowTitle(tr("Integração Pedidos - Visilog"));
-        break;
-    case PathFind:
-        setWindowTitle(tr("Integração Pedidos Pathfind"));
-        break;
-    case Ravex:
-        setWindowTitle(tr("Integração Pedidos Ravex 2.0"));
+    const routing::ScreenMode mode = system.screenMode();
+    if (mode.caption)
+        setWindowTitle(tr(mode.caption));
+    // Orders and vehicles go to the platform: no product or client load, "Enviar" for "Gerar".
+    if (system.sendsThroughPlatform()) {
         m_pgCargaInicial->setTabVisible(m_pgCargaInicial->indexOf(page(QStringLiteral("tbProdutos"))), false);
         m_pgCargaInicial->setTabVisible(m_pgCargaInicial->indexOf(page(QStringLiteral("tbCargaClientes"))), false);
         grid(QStringLiteral("cxGridVeiculos")).setColumnVisible(QStringLiteral("cxGridDBTableViewIDRAVEX"), true);
         m_gerar->setText(tr("Enviar"));
         findChild<QToolButton *>(QStringLiteral("btnCargaVeiculos"))->setText(tr("Enviar"));
-        break;
-    case Roadnet:
-        setWindowTitle(tr("Integração Pedidos Roadnet"));
-        break;
-    default:
-        break;
     }
 }
 
 void TF_IntegracaoPedidosRoteirizacao::entraCargaInicial()
 {
-    if (layoutExportacao() == Roadnet) {
+    if (routingSystem().screenMode().clientAndProductLoads) {
         for (const char *name : {"tbCargaClientes", "tbProdutos"})
             m_pgCargaInicial->setTabVisible(m_pgCargaInicial->indexOf(page(QLatin1String(name))), true);
         m_pgCargaInicial->setTabVisible(m_pgCargaInicial->indexOf(page(QStringLiteral("tbVeiculos"))), false);
@@ -573,17 +559,13 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
     QApplication::processEvents();
     try {
         QWidget *current = m_pgPedidos->currentWidget();
-        // Sent orders leave the pending list: it is searched again, unless the
-        // run already did so after its status rows.
-        if (layoutExportacao() == Ravex) {
+        // The platform takes pending orders only, whichever list shows.
+        if (routingSystem().sendsThroughPlatform()) {
             m_progress->hideProgress();
-            enviaPedidoMonitoramento();
-            B_LocalizarClick();
-        } else if (current == page(QStringLiteral("tabPedidoPendente"))) {
-            consultaClienteSefaz();
-            if (!exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
-                B_LocalizarClick();
-        } else if (current == page(QStringLiteral("tabPedidoEnviado")))
+            gerarRemessaPedidos();
+        } else if (current == page(QStringLiteral("tabPedidoPendente")))
+            gerarRemessaPedidos();
+        else if (current == page(QStringLiteral("tabPedidoEnviado")))
             regerarRemessaPedidos();
     } catch (const Abort &) {
         // The run said why it stopped, or stopped without a word.
@@ -594,16 +576,12 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
     m_progress->hideProgress();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::consultaClienteSefaz()
-{
-    // Unticks the orders of clients SEFAZ does not enable; the form goes before the export.
-    registration::TF_ConsultaClienteSefazMultiSelecao consulta(m_db, query(QStringLiteral("Q_Pedidos")), this);
-    consulta.gerenciaConsultaClienteSefaz();
-}
-
 void TF_IntegracaoPedidosRoteirizacao::gerarRemessaPedidos()
 {
-    exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes"));
+    // Sent orders leave the pending list: it is searched again, unless the
+    // run already did so after its status rows.
+    if (!exportaPedidos(ExportList::Pendentes, QStringLiteral("cxGridPendentes")))
+        B_LocalizarClick();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::regerarRemessaPedidos()
@@ -614,11 +592,24 @@ void TF_IntegracaoPedidosRoteirizacao::regerarRemessaPedidos()
 bool TF_IntegracaoPedidosRoteirizacao::exportaPedidos(ExportList list, const QString &gridName)
 {
     ui::DataGrid &lista = grid(gridName);
-    const std::vector<int> shown = shownRows(lista);
-    requireChosenCompany(query(list == ExportList::Pendentes ? QStringLiteral("Q_Pedidos") : QStringLiteral("Q_PedidosEnviados")));
+    if (!lista.dataSet())
+        return false;
+    SendOrders::Surroundings surroundings;
+    surroundings.checkClientsAtSefaz = [this](db::DataSet &pendentes) {
+        // Unticks the orders of clients SEFAZ does not enable; the form goes before the export.
+        registration::TF_ConsultaClienteSefazMultiSelecao consulta(m_db, pendentes, this);
+        consulta.gerenciaConsultaClienteSefaz();
+    };
+    surroundings.checkList = [this](ExportList checked) {
+        requireChosenCompany(query(checked == ExportList::Pendentes ? QStringLiteral("Q_Pedidos")
+                                                                     : QStringLiteral("Q_PedidosEnviados")));
+    };
+    surroundings.onPlatform = [this](const auto &commands) {
+        TF_IntegracaoMonitoramentoViagens::run(this, m_db, empresaEscolhidaCodigo(), commands);
+    };
     bool refreshed = false;
-    OrderExportRun run(exportContext(), layoutExportacao());
-    run.run(list, *lista.dataSet(), shown, [this, &refreshed] {
+    SendOrders send(exportContext(), routingSystem(), surroundings);
+    send.run(list, *lista.dataSet(), shownRows(lista), [this, &refreshed] {
         refreshed = true;
         B_LocalizarClick();
     });
@@ -627,22 +618,22 @@ bool TF_IntegracaoPedidosRoteirizacao::exportaPedidos(ExportList list, const QSt
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 {
-    InitialLoad(exportContext(), layoutExportacao(), windowTitle()).produtos(query(QStringLiteral("qryProdutos")));
+    InitialLoad(exportContext(), routingSystem(), windowTitle()).produtos(query(QStringLiteral("qryProdutos")));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
     // The trip-monitoring layout sends each vehicle through its platform instead.
-    if (layoutExportacao() == Ravex) {
+    if (routingSystem().sendsThroughPlatform()) {
         enviaCargaVeiculosMonitoramento();
         return;
     }
-    InitialLoad(exportContext(), layoutExportacao(), windowTitle()).veiculos(query(QStringLiteral("qryVeiculos")));
+    InitialLoad(exportContext(), routingSystem(), windowTitle()).veiculos(query(QStringLiteral("qryVeiculos")));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
 {
-    if (InitialLoad(exportContext(), layoutExportacao(), windowTitle()).clientes(query(QStringLiteral("Q_CargaIinicialCliente"))))
+    if (InitialLoad(exportContext(), routingSystem(), windowTitle()).clientes(query(QStringLiteral("Q_CargaIinicialCliente"))))
         abreClientesCargaInicial();
 }
 

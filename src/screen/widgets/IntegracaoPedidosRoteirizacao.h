@@ -1,9 +1,10 @@
 #pragma once
 
 #include "host/widgets/BaseForm.h"
-#include "export/OrderExportRun.h"
+#include "orders/SendOrders.h"
+#include "orders/OrderLists.h"
 #include "platform/db/Value.h"
-#include "screen/OrderLists.h"
+#include "routing/RoutingSystems.h"
 
 #include <QHash>
 #include <memory>
@@ -35,10 +36,8 @@ public:
     TF_IntegracaoPedidosRoteirizacao(TDataModule_Library &dataModule, QWidget *parent = nullptr);
     ~TF_IntegracaoPedidosRoteirizacao() override;
 
-    // Routing layouts (LAYOUT_EXPORTACAO_DADOS).
-    enum Layout { Roteirizador = 1, Visilog = 2, PathFind = 3, Ravex = 4, Roadnet = 5 };
-    // The layout of the company parameters open now; 0 when there is none.
-    int layoutExportacao() const;
+    // The routing system of the company parameters open now.
+    const routing::RoutingSystem &routingSystem() const;
 
     // Commands, as the controls run them.
     void B_LocalizarClick();
@@ -88,7 +87,7 @@ protected:
 private:
     void FormShow();
     void aplicaVisibilidade();
-    void aplicaModo(int layout);
+    void aplicaModo(const routing::RoutingSystem &system);
     void entraCargaInicial();
     void abreListaCargaInicial();
     void abreParametros(const db::Value &codigoEmpresa);
@@ -96,14 +95,12 @@ private:
     void abrePeloPeriodo(db::Query &lista);
     void abreClientesCargaInicial();
     ExportContext exportContext();
-    // The SEFAZ check of the ticked pending orders, before their export.
-    void consultaClienteSefaz();
     // The ticked rows the grid shows, in its order; true when the lists were refreshed.
     bool exportaPedidos(ExportList list, const QString &gridName);
     void visualizarArquivoRetorno();
     void habilitaVisualizarArquivo();
     void buildReturnCommands(QWidget *rotaTools);
-    void processaRetornoArquivo(double codigoEmpresa);
+    void processaRetornoArquivo(const routing::RoutingSystem &system, double codigoEmpresa);
 
     void buildToolBar();
     QWidget *buildPedidosTab();
@@ -118,7 +115,6 @@ private:
     static std::vector<int> shownRows(ui::DataGrid &grid);
     // Refuses, with a message and rot::Abort, a list of another company than the one chosen.
     void requireChosenCompany(const db::Query &list);
-    void enviaPedidoMonitoramento();
     void enviaCargaVeiculosMonitoramento();
     void processaRetornoMonitoramento(double codigoEmpresa);
 

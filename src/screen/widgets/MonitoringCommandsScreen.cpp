@@ -2,7 +2,7 @@
 // the monitoring screen, which shows its log.
 #include "screen/widgets/IntegracaoPedidosRoteirizacao.h"
 
-#include "export/InitialLoad.h"
+#include "orders/InitialLoad.h"
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
@@ -19,26 +19,10 @@ double TF_IntegracaoPedidosRoteirizacao::empresaEscolhidaCodigo() const
     return m_empresa->currentIndex() >= 0 ? m_empresa->currentData().toDouble() : 0;
 }
 
-void TF_IntegracaoPedidosRoteirizacao::enviaPedidoMonitoramento()
-{
-    ui::DataGrid &lista = grid(QStringLiteral("cxGridPendentes"));
-    const std::vector<monitoring::TickedOrder> marcados =
-        lista.dataSet() ? monitoring::tickedOrders(*lista.dataSet(), shownRows(lista)) : std::vector<monitoring::TickedOrder>{};
-    if (marcados.empty()) {
-        ui::DialogService::current().message(ui::MessageKind::Warning, tr("Nenhum pedido selecionado."));
-        throw Abort();
-    }
-    requireChosenCompany(query(QStringLiteral("Q_Pedidos")));
-    TF_IntegracaoMonitoramentoViagens::run(this, m_db, empresaEscolhidaCodigo(),
-                                           [&](monitoring::MonitoringCommands &commands) {
-                                               commands.enviaPedidosMarcados(marcados);
-                                           });
-}
-
 void TF_IntegracaoPedidosRoteirizacao::enviaCargaVeiculosMonitoramento()
 {
     db::Query &veiculos = query(QStringLiteral("qryVeiculos"));
-    if (!InitialLoad(exportContext(), layoutExportacao(), windowTitle()).veiculosSelecionados(veiculos))
+    if (!InitialLoad(exportContext(), routingSystem(), windowTitle()).veiculosSelecionados(veiculos))
         return;
     m_progress->hideProgress();
     std::vector<double> marcados;

@@ -6,12 +6,12 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/widgets/grid/DataGrid.h"
-#include "returns/FileImportSettings.h"
-#include "returns/widgets/ImportacaoRotas.h"
+#include "routing/pathfind/widgets/ImportacaoPathFindRotas.h"
+#include "routing/roadnet/widgets/ImportacaoRoadnetRotas.h"
 #include "returns/ReturnRegister.h"
 #include "returns/widgets/RoteirizadosDetalhes.h"
 #include "screen/widgets/ProgressPanel.h"
-#include "screen/widgets/VisilogReturnCommand.h"
+#include "routing/visilog/widgets/VisilogReturnCommand.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,8 +42,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
     ui::DialogService &dialogs = ui::DialogService::current();
     if (!dialogs.confirm(tr("Deseja Confirmar o Processo de Retorno?")))
         return;
-    const int layout = layoutExportacao();
-    if (layout < Visilog || layout > Roadnet)
+    const routing::RoutingSystem &system = routingSystem();
+    if (system.returnSource() == routing::ReturnSource::None)
         return;
     const double codigoEmpresa = m_empresa->currentIndex() >= 0 ? m_empresa->currentData().toDouble() : 0;
     if (codigoEmpresa == 0) {
@@ -52,24 +52,24 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick()
             m_empresa->setFocus();
         return;
     }
-    switch (layout) {
-    case PathFind:
-    case Roadnet:
-        processaRetornoArquivo(codigoEmpresa);
+    switch (system.returnSource()) {
+    case routing::ReturnSource::File:
+        processaRetornoArquivo(system, codigoEmpresa);
         break;
-    case Visilog:
+    case routing::ReturnSource::WebService:
         if (processaRetornoVisilog(m_db, codigoEmpresa, m_dataInicial->text(), m_dataFinal->text(), *m_progress, this))
             abrePeloPeriodo(query(QStringLiteral("qryRetorno")));
         break;
-    case Ravex:
+    case routing::ReturnSource::Platform:
         processaRetornoMonitoramento(codigoEmpresa);
         break;
-    default:
+    case routing::ReturnSource::None:
         break;
     }
 }
 
-void TF_IntegracaoPedidosRoteirizacao::processaRetornoArquivo(double codigoEmpresa)
+void TF_IntegracaoPedidosRoteirizacao::processaRetornoArquivo(const routing::RoutingSystem &system,
+                                                               double codigoEmpresa)
 {
     ui::FileDialogRequest request;
     request.title = tr("Abrir");
@@ -77,11 +77,11 @@ void TF_IntegracaoPedidosRoteirizacao::processaRetornoArquivo(double codigoEmpre
     const QString caminho = ui::DialogService::current().openFileName(request);
     if (caminho.isEmpty())
         return;
-    const auto settings = returns::FileImportSettings::fromParameters(query(QStringLiteral("Q_Parametros")));
+    const auto settings = system.fileImport(query(QStringLiteral("Q_Parametros")));
     if (!settings)
         return;
     std::unique_ptr<TF_ImportacaoRotas> form;
-    double resultado = 0;
+    returns::ImportResult resultado;
     if (settings->roteirizador == returns::Roteirizador::Roadnet) {
         auto roadnet = std::make_unique<TF_ImportacaoRoadnetRotas>(m_db, this);
         roadnet->setIdTipoDespesaPedagio(settings->idTipoDespesaPedagio);
@@ -97,7 +97,7 @@ void TF_IntegracaoPedidosRoteirizacao::processaRetornoArquivo(double codigoEmpre
             : pathFind->processaRetorno(caminho, codigoEmpresa);
         form = std::move(pathFind);
     }
-    if (resultado == 0)
+    if (resultado.outcome == returns::ImportResult::Outcome::Inconsistent)
         form->exec();
     abrePeloPeriodo(query(QStringLiteral("qryRetorno")));
 }
@@ -105,7 +105,7 @@ void TF_IntegracaoPedidosRoteirizacao::processaRetornoArquivo(double codigoEmpre
 void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick()
 {
     m_detalhes->setRetorno(&query(QStringLiteral("qryRetorno")));
-    m_detalhes->setLayoutExportacao(layoutExportacao());
+    m_detalhes->setPlatformColumns(routingSystem().sendsThroughPlatform());
     m_detalhes->exec();
 }
 
@@ -119,7 +119,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick()
     if (!dialogs.confirm(tr("Deseja desfazer a rota importada pelo sistema?"), windowTitle()))
         return;
     const db::Value id = retorno.value(row, QStringLiteral("ID_RETORNO_ROTEIRIZADOR"));
-    if (layoutExportacao() == Ravex) {
+    if (routingSystem().returnSource() == routing::ReturnSource::Platform) {
         dialogs.message(ui::MessageKind::Information, tr("Processo desfazer rota Ravex não permitido."), windowTitle());
         return;
     }

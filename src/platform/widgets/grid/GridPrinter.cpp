@@ -26,7 +26,6 @@ constexpr double kMarginMm = 12.7;
 constexpr double kBandMm = 6.35; // header and footer, from the page's edge
 constexpr double kFontPoints = 8;
 const QColor kHeaderShade(192, 192, 192);
-const QColor kRowShade(235, 235, 235);
 const QColor kLine(128, 128, 128);
 } // namespace
 
@@ -159,8 +158,6 @@ void GridPrinter::drawRow(QPainter &painter, const Layout &layout, int row, doub
     for (size_t i = 0; i < layout.columns.size(); ++i) {
         const int column = layout.columns[i];
         const QRectF cell(left, top, layout.widths[i], layout.rowHeight);
-        if (m_shadeAlternateRows && row % 2 == 1)
-            painter.fillRect(cell, kRowShade);
         painter.setPen(kLine);
         painter.drawRect(cell);
         painter.setPen(Qt::black);

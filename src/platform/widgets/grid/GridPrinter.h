@@ -22,8 +22,6 @@ class GridPrinter {
 public:
     GridPrinter(const DataGrid &grid, const QString &title);
 
-    void setShadeAlternateRows(bool shade) { m_shadeAlternateRows = shade; }
-
     // The page settings of a grid listing.
     static void setUp(QPrinter &printer);
     void print(QPrinter &printer) const;
@@ -41,7 +39,6 @@ private:
 
     const DataGrid &m_grid;
     QString m_title;
-    bool m_shadeAlternateRows = false;
 };
 
 } // namespace rot::ui
