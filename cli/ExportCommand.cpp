@@ -7,7 +7,6 @@
 #include "Session.h"
 
 #include "orders/SendOrders.h"
-#include "routing/RoutingSystems.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Query.h"
 #include "orders/ListPeriod.h"
@@ -67,7 +66,7 @@ int exportCommand(const QStringList &arguments)
     db::Database &db = session.database();
     const bool resend = args.isSet(QStringLiteral("resend"));
     const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
-    const routing::RoutingSystem &system = routing::routingSystem(parameters.layout);
+    const routing::RoutingSystem &system = *parameters.system;
     const bool platform = system.sendsThroughPlatform();
     if (platform && resend)
         throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));

@@ -124,7 +124,7 @@ int importFromMonitoring(Session &session, const Arguments &args)
     if (args.isSet(QStringLiteral("dry-run")) || args.period())
         throw UsageError(QStringLiteral("the trip-monitoring platform's routes take neither --dry-run nor a period"));
     MonitoringRun run(session);
-    run.commands().btnProcessaRetornoClick();
+    run.commands().processaRetorno();
     return run.exitStatus();
 }
 } // namespace

@@ -6,7 +6,6 @@
 #include "Session.h"
 
 #include "orders/InitialLoad.h"
-#include "routing/RoutingSystems.h"
 #include "orders/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Query.h"
@@ -56,18 +55,6 @@ std::optional<QStringList> wantedKeys(const Arguments &args, const QString &opti
         throw UsageError(QStringLiteral("--%1 needs at least one value").arg(option));
     return keys;
 }
-// The trip-monitoring layout takes vehicles through its platform, one
-// "Envia Carga" per ticked vehicle, each printing its log lines; it finished
-// only when every vehicle's send did.
-int sendVehiclesToMonitoring(Session &session, const db::DataSet &veiculos)
-{
-    MonitoringRun run(session);
-    bool everyVehicle = true;
-    for (int row = 0; row < veiculos.recordCount(); ++row)
-        if (veiculos.value(row, QStringLiteral("SELECIONADO")).toInt() == 1)
-            everyVehicle &= run.commands().btnEnviaCargaClick(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
-    return run.exitStatus(everyVehicle);
-}
 } // namespace
 
 int initialLoadCommand(const QStringList &arguments)
@@ -94,8 +81,14 @@ int initialLoadCommand(const QStringList &arguments)
     Session session(args.conninfo(), company);
     db::Database &db = session.database();
     const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
-    const routing::RoutingSystem &system = routing::routingSystem(parameters.layout);
-    InitialLoad load({db, session.progress(), session.dialogs(), parameters.folder, double(company)}, system);
+    // The trip-monitoring layout sends vehicles through its platform, its log on standard error.
+    std::optional<MonitoringRun> platformRun;
+    const PlatformRunner onPlatform = [&](const auto &commands) {
+        platformRun.emplace(session);
+        commands(platformRun->commands());
+    };
+    InitialLoad load({db, session.progress(), session.dialogs(), parameters.folder, double(company)},
+                     *parameters.system, QString(), onPlatform);
     bool written = false;
     if (kind == QLatin1String("products")) {
         db::Query grupos(db, produtosSql());
@@ -111,9 +104,9 @@ int initialLoadCommand(const QStringList &arguments)
         veiculos.open();
         tickRows(veiculos, wanted, [&](int row) { return veiculos.value(row, QStringLiteral("CODIGO")).toText(); },
                  QStringLiteral("vehicle"));
-        if (system.sendsThroughPlatform())
-            return sendVehiclesToMonitoring(session, veiculos);
         written = load.veiculos(veiculos);
+        if (platformRun)
+            return platformRun->exitStatus(written);
     } else {
         db::Query clientes(db, cargaInicialClienteSql());
         clientes.setObjectName(QStringLiteral("Q_CargaIinicialCliente"));

@@ -16,13 +16,13 @@ int tripCommand(const QStringList &arguments)
     using Click = bool (monitoring::MonitoringCommands::*)(qint64);
     Click click = nullptr;
     if (operation == QLatin1String("send"))
-        click = &monitoring::MonitoringCommands::btnEnviaClick;
+        click = &monitoring::MonitoringCommands::envia;
     else if (operation == QLatin1String("resolve"))
-        click = &monitoring::MonitoringCommands::btnCorrigeClick;
+        click = &monitoring::MonitoringCommands::resolve;
     else if (operation == QLatin1String("cancel"))
-        click = &monitoring::MonitoringCommands::btnCancelaClick;
+        click = &monitoring::MonitoringCommands::cancela;
     else if (operation == QLatin1String("cancel-routes"))
-        click = &monitoring::MonitoringCommands::btnCancelaRotaClick;
+        click = &monitoring::MonitoringCommands::cancelaRotas;
     else
         throw UsageError(QStringLiteral("trip takes send, resolve, cancel or cancel-routes"));
     const int company = args.company();

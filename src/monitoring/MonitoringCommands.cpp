@@ -31,7 +31,7 @@ MonitoringCommands::MonitoringCommands(db::Database &db, net::HttpClient &http, 
     m_client.show();
 }
 
-bool MonitoringCommands::btnEnviaPedidosClick(double sequencialPedido, const QString &descricaoTipoCliente)
+bool MonitoringCommands::enviaPedido(double sequencialPedido, const QString &descricaoTipoCliente)
 {
     return m_client.runCommand(QStringLiteral("Envia Pedido"), [&] {
         RavexOrders(m_client).operacaoEnviaPedido(sequencialPedido, descricaoTipoCliente);
@@ -45,42 +45,42 @@ bool MonitoringCommands::enviaPedidosMarcados(const std::vector<TickedOrder> &or
         m_client.exibirLog(QCoreApplication::translate("MonitoringCommands", "Pedido %1")
                                .arg(db::Value(order.sequencialPedido).toText()),
                            LogColor::Black);
-        every &= btnEnviaPedidosClick(order.sequencialPedido, order.descricaoTipoCliente);
+        every &= enviaPedido(order.sequencialPedido, order.descricaoTipoCliente);
     }
     return every;
 }
 
-bool MonitoringCommands::btnEnviaCargaClick(double codigoEquipamento)
+bool MonitoringCommands::enviaCarga(double codigoEquipamento)
 {
     return m_client.runCommand(QStringLiteral("Envia Carga"), [&] { RavexOrders(m_client).operacaoEnviaCarga(codigoEquipamento); });
 }
 
-bool MonitoringCommands::btnProcessaRetornoClick()
+bool MonitoringCommands::processaRetorno()
 {
     return m_client.runCommand(QStringLiteral("Processa Retorno"), [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
 }
 
-bool MonitoringCommands::btnEnviaClick(qint64 sequencialRomaneio)
+bool MonitoringCommands::envia(qint64 sequencialRomaneio)
 {
-    return tripClick(QStringLiteral("Envia"), sequencialRomaneio, &TripOperations::operacaoEnvia);
+    return tripOperation(QStringLiteral("Envia"), sequencialRomaneio, &TripOperations::operacaoEnvia);
 }
 
-bool MonitoringCommands::btnCorrigeClick(qint64 sequencialRomaneio)
+bool MonitoringCommands::resolve(qint64 sequencialRomaneio)
 {
-    return tripClick(QStringLiteral("Resolve"), sequencialRomaneio, &TripOperations::operacaoResolve);
+    return tripOperation(QStringLiteral("Resolve"), sequencialRomaneio, &TripOperations::operacaoResolve);
 }
 
-bool MonitoringCommands::btnCancelaClick(qint64 sequencialRomaneio)
+bool MonitoringCommands::cancela(qint64 sequencialRomaneio)
 {
-    return tripClick(QStringLiteral("Cancela"), sequencialRomaneio, &TripOperations::operacaoCancela);
+    return tripOperation(QStringLiteral("Cancela"), sequencialRomaneio, &TripOperations::operacaoCancela);
 }
 
-bool MonitoringCommands::btnCancelaRotaClick(qint64 sequencialRomaneio)
+bool MonitoringCommands::cancelaRotas(qint64 sequencialRomaneio)
 {
-    return tripClick(QStringLiteral("Cancela Rota"), sequencialRomaneio, &TripOperations::operacaoRoteirizadorCancelaRotas);
+    return tripOperation(QStringLiteral("Cancela Rota"), sequencialRomaneio, &TripOperations::operacaoRoteirizadorCancelaRotas);
 }
 
-bool MonitoringCommands::tripClick(const QString &action, qint64 sequencialRomaneio, void (TripOperations::*operation)())
+bool MonitoringCommands::tripOperation(const QString &action, qint64 sequencialRomaneio, void (TripOperations::*operation)())
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
     // A load of another company, or none, is refused before any call.

@@ -1,17 +1,18 @@
 #include "orders/InitialLoad.h"
 
-#include "routing/ExportQueries.h"
 #include "host/DatabaseRoutines.h"
+#include "monitoring/MonitoringCommands.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
+#include "routing/ExportQueries.h"
 
 #include <QCoreApplication>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace rot {
 
@@ -49,8 +50,9 @@ int marcarVeiculosSelecionados(db::Database &db, const db::DataSet &veiculos)
     return marcarSelecionados(db, veiculos, {{2, "CODIGO"}});
 }
 
-InitialLoad::InitialLoad(const ExportContext &context, const routing::RoutingSystem &system, const QString &caption)
-    : m_context(context), m_system(system), m_caption(caption)
+InitialLoad::InitialLoad(const ExportContext &context, const routing::RoutingSystem &system, const QString &caption,
+                         PlatformRunner onPlatform)
+    : m_context(context), m_system(system), m_caption(caption), m_onPlatform(std::move(onPlatform))
 {
 }
 
@@ -88,7 +90,25 @@ bool InitialLoad::veiculos(const db::DataSet &veiculos)
 {
     if (!veiculosSelecionados(veiculos))
         return false;
+    if (m_system.sendsThroughPlatform())
+        return sendVehicles(veiculos);
     return finish(m_system.writeVehicles(m_context));
+}
+
+bool InitialLoad::sendVehicles(const db::DataSet &veiculos)
+{
+    m_context.progress.hideProgress();
+    std::vector<double> marcados;
+    for (int row = 0; row < veiculos.recordCount(); ++row)
+        if (veiculos.value(row, QStringLiteral("SELECIONADO")).toInt() == 1)
+            marcados.push_back(veiculos.value(row, QStringLiteral("CODIGO")).toDouble());
+    bool everyVehicle = true;
+    m_sentToPlatform = true;
+    m_onPlatform([&](monitoring::MonitoringCommands &commands) {
+        for (double codigo : marcados)
+            everyVehicle &= commands.enviaCarga(codigo);
+    });
+    return everyVehicle;
 }
 
 bool InitialLoad::clientes(db::Query &clientes)

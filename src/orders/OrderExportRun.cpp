@@ -24,7 +24,7 @@ CompanyExportParameters CompanyExportParameters::fromParameters(const db::DataSe
     CompanyExportParameters parameters;
     if (!parametros.isOpen() || parametros.recordCount() == 0)
         return parameters;
-    parameters.layout = parametros.value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).toInt();
+    parameters.system = &routing::routingSystem(parametros);
     parameters.folder = parametros.value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toText();
     return parameters;
 }

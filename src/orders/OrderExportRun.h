@@ -2,6 +2,7 @@
 
 #include "routing/ExportWriter.h"
 #include "routing/RoutingSystem.h"
+#include "routing/RoutingSystems.h"
 
 #include <QStringList>
 #include <functional>
@@ -16,7 +17,7 @@ namespace rot {
 
 // The company parameters an export reads (ORVEX_VEN.PARAMETROS).
 struct CompanyExportParameters {
-    int layout = 0;  // LAYOUT_EXPORTACAO_DADOS
+    const routing::RoutingSystem *system = &routing::routingSystem(0); // LAYOUT_EXPORTACAO_DADOS
     QString folder;  // CAMINHO_GRAVACAO_ARQUIVO_EXP, as stored
 
     // From row 0 of an opened Q_Parametros; nothing when it has no row.

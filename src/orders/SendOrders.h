@@ -1,15 +1,12 @@
 #pragma once
 
 #include "orders/OrderExportRun.h"
+#include "orders/PlatformRunner.h"
 
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-namespace rot::monitoring {
-class MonitoringCommands;
-}
 
 namespace rot {
 
@@ -31,8 +28,7 @@ public:
         std::function<void(db::DataSet &pending)> checkClientsAtSefaz;
         // Refuses a list of another company than the chosen one (rot::Abort after its message).
         std::function<void(ExportList list)> checkList;
-        // Runs the platform's commands where their log shows.
-        std::function<void(const std::function<void(monitoring::MonitoringCommands &)> &)> onPlatform;
+        PlatformRunner onPlatform;
     };
 
     SendOrders(const ExportContext &context, const routing::RoutingSystem &system, Surroundings surroundings);

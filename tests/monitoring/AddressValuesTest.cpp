@@ -38,7 +38,7 @@ TEST_P(AddressValues, AnEmptyValueStopsTheCommandBeforeTheCall)
     provider(c.provider);
     db.exec(QString::fromUtf8(c.setUp));
 
-    EXPECT_FALSE(commands()->btnEnviaClick(kLoad));
+    EXPECT_FALSE(commands()->envia(kLoad));
 
     for (const QString &call : calls(false))
         EXPECT_FALSE(call.startsWith(QLatin1String(c.neverCalled))) << call.toStdString();
@@ -59,7 +59,7 @@ TEST_F(MonitoringLanguage, TheLogSpeaksTheUsersLanguage)
     QCoreApplication::installTranslator(&spanish);
     provider("X");
     db.exec(QStringLiteral("update orvex_fin.cliente set id_integracao_ravex = null"));
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     QCoreApplication::removeTranslator(&spanish);
 
     EXPECT_TRUE(redLines().endsWith(QStringLiteral(

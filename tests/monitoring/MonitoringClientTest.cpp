@@ -77,7 +77,7 @@ TEST_F(MonitoringClientTest, AccountWithoutPasswordOrResourceIsRefusedWithoutACa
         db.exec(QString::fromLatin1(c.change));
         log.lines.clear();
         auto run = commands();
-        EXPECT_FALSE(run->btnEnviaCargaClick(1));
+        EXPECT_FALSE(run->enviaCarga(1));
         EXPECT_EQ(log.lines, (QList<LogLine>{{refusal, LogColor::Red}}));
         EXPECT_EQ(run->client().state().vStatusCode, 999);
         EXPECT_EQ(run->client().state().vIdentificador, "Autenticação Pendente");

@@ -119,12 +119,12 @@ protected:
     {
         auto run = commands();
         switch (button) {
-        case Button::Envia: return run->btnEnviaClick(qint64(kLoad));
-        case Button::Resolve: return run->btnCorrigeClick(qint64(kLoad));
-        case Button::Cancela: return run->btnCancelaClick(qint64(kLoad));
-        case Button::CancelaRota: return run->btnCancelaRotaClick(qint64(kLoad));
-        case Button::EnviaCarga: return run->btnEnviaCargaClick(1);
-        case Button::ProcessaRetorno: return run->btnProcessaRetornoClick();
+        case Button::Envia: return run->envia(qint64(kLoad));
+        case Button::Resolve: return run->resolve(qint64(kLoad));
+        case Button::Cancela: return run->cancela(qint64(kLoad));
+        case Button::CancelaRota: return run->cancelaRotas(qint64(kLoad));
+        case Button::EnviaCarga: return run->enviaCarga(1);
+        case Button::ProcessaRetorno: return run->processaRetorno();
         }
         return true;
     }

@@ -19,7 +19,7 @@ protected:
 // "Cancela" 3 -> 0.
 TEST_F(PathFindTripsTest, EnviaResolveAndCancelaMoveTheLoadStatus)
 {
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_EQ(calls(), (QStringList{R"(POST /pathfind/login {"operationCode":"OPX","userCode":"pf-user","uuid":"pf-uuid"})",
                                     R"(POST /pathfind/carregamento [{"idRoute":"RT-1","pois":["POI-A","POI-B"]}])",
@@ -36,13 +36,13 @@ TEST_F(PathFindTripsTest, EnviaResolveAndCancelaMoveTheLoadStatus)
          "monitoramento", LogColor::Highlight}}));
 
     log.lines.clear();
-    commands()->btnCorrigeClick(kLoad);
+    commands()->resolve(kLoad);
     EXPECT_EQ(status(), 3);
     EXPECT_EQ(calls(false).last(), "GET /pathfind/rota/RT-1/liberacao");
     EXPECT_EQ(log.texts(LogColor::Green), QStringList{"Processo de Liberação de Viagem Concluído"});
 
     log.lines.clear();
-    commands()->btnCancelaClick(kLoad);
+    commands()->cancela(kLoad);
     EXPECT_EQ(status(), 0);
     EXPECT_EQ(calls(false).last(), "POST /pathfind/rota/RT-1/reverter");
     EXPECT_EQ(log.texts(LogColor::Green), QStringList{"Liberação de Viagem Cancelada"});
@@ -60,7 +60,7 @@ TEST_F(PathFindTripsTest, LiberarViagemAnswered200IsAFailure)
 {
     sandbox.scriptNext({{"path", "/pathfind/rota/RT-1/liberacao"}, {"status", 200}, {"body", R"({"status":"PENDING"})"},
                         {"content_type", "application/json"}});
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(status(), 1);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{R"(Atenção! Falha na Liberação da Viagem - {"status":"PENDING"})"});
     EXPECT_EQ(logRows().last(),
@@ -70,7 +70,7 @@ TEST_F(PathFindTripsTest, LiberarViagemAnswered200IsAFailure)
               "Apenas url: " + sandbox.baseUrl() + "/pathfind/rota/RT-1/liberacao");
 
     log.lines.clear();
-    commands()->btnCorrigeClick(kLoad);
+    commands()->resolve(kLoad);
     EXPECT_EQ(status(), 2);
     EXPECT_EQ(calls(false).last(), "POST /pathfind/rota/RT-1/liberacao");
 }
@@ -83,7 +83,7 @@ TEST_F(PathFindTripsTest, ResolveOnAPendingReleaseKeepsTheStatus)
                                    {"routes", {{"RT-1", {"POI-A", "POI-B"}}}}});
     sandbox.scriptNext({{"path", "/pathfind/rota/RT-1/liberacao"}, {"status", 200}, {"body", R"({"status":"PENDING"})"},
                         {"content_type", "application/json"}});
-    commands()->btnCorrigeClick(kLoad);
+    commands()->resolve(kLoad);
     EXPECT_EQ(status(), 2);
     EXPECT_TRUE(log.lines.contains(LogLine{"Processo de Liberação Viagem pendente no Pathfind", LogColor::Highlight}));
 }
@@ -91,21 +91,21 @@ TEST_F(PathFindTripsTest, ResolveOnAPendingReleaseKeepsTheStatus)
 TEST_F(PathFindTripsTest, TheValidationRefusesByStatusAndPoi)
 {
     setStatus(2);
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{"Viagem em Liberação, utilize a opção Resolve"});
 
     log.lines.clear();
-    commands()->btnCancelaClick(kLoad);
+    commands()->cancela(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{"Atenção viagem não liberada!"});
 
     log.lines.clear();
     setStatus(0);
-    commands()->btnCorrigeClick(kLoad);
+    commands()->resolve(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{"Atenção, viagem não enviada, utilize o botão Envia"});
 
     log.lines.clear();
     db.exec(QStringLiteral("update orvex_ven.pedido set rota_monitoramento_poi = null"));
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{"Atenção, pedido  não possui poi de monitoramento informado "});
 
     EXPECT_TRUE(sandbox.requests().empty());

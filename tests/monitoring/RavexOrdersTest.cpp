@@ -40,7 +40,7 @@ TEST_F(RavexOrdersTest, SendsClientTypeClientProductsOrderAndItemsWithTheirBodie
         "select substr(orvex.so_numero(orvex_ven.pkg_entidade_telefone_entidade(1, null)), 1, 20)"));
     ASSERT_FALSE(telefone.isEmpty());
 
-    commands()->btnEnviaPedidosClick(101, QStringLiteral("VAREJO"));
+    commands()->enviaPedido(101, QStringLiteral("VAREJO"));
 
     EXPECT_EQ(bodies(), (QStringList{
         R"(POST /ravex/api/grupo-referencia {"nome":"VAREJO"})",
@@ -96,7 +96,7 @@ TEST_F(RavexOrdersTest, AnOrderWhoseItemFailsKeepsItsIdsAndResumesOnTheNextSend)
     answer("/ravex/api/pedido", 200, R"({"success":true,"data":41})");
     answer("/ravex/api/pedido/41/item", 200, R"({"success":true,"data":51})");
     answer("/ravex/api/pedido/41/item", 200, R"({"success":false,"data":"produto inexistente"})");
-    commands()->btnEnviaPedidosClick(101, QStringLiteral("VAREJO"));
+    commands()->enviaPedido(101, QStringLiteral("VAREJO"));
 
     // An unsuccessful item answer ends the command without a message.
     EXPECT_TRUE(log.texts(LogColor::Red).isEmpty());
@@ -108,7 +108,7 @@ TEST_F(RavexOrdersTest, AnOrderWhoseItemFailsKeepsItsIdsAndResumesOnTheNextSend)
 
     answer("/ravex/api/pedido/41/item", 200, R"({"success":true,"data":52})");
     log.lines.clear();
-    commands()->btnEnviaPedidosClick(101, QStringLiteral("VAREJO"));
+    commands()->enviaPedido(101, QStringLiteral("VAREJO"));
     const auto requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests.back().target, "/ravex/api/pedido/41/item");
@@ -132,7 +132,7 @@ TEST_F(RavexOrdersTest, FailedStopStyleCallsAreLoggedWithTheirStatus)
         db.exec(QStringLiteral("delete from orvex_mat.integracao_log"));
         log.lines.clear();
         answer("/ravex/api/grupo-referencia", c.status, R"({"success":false,"message":"recusado"})");
-        commands()->btnEnviaPedidosClick(101, QStringLiteral("VAREJO"));
+        commands()->enviaPedido(101, QStringLiteral("VAREJO"));
         EXPECT_EQ(logRows(), QStringList{QString::fromUtf8(c.row)});
         const QStringList red = log.texts(LogColor::Red);
         ASSERT_EQ(red.size(), 1);
@@ -206,7 +206,7 @@ TEST_F(RavexOrdersTest, EveryCallsBrokenAnswerIsItsFailure)
             sandbox.scriptNext({{"path", call.path}, {"status", fault.status}, {"body", fault.body},
                                 {"content_type", fault.contentType}});
 
-            commands()->btnEnviaPedidosClick(101, QStringLiteral("VAREJO"));
+            commands()->enviaPedido(101, QStringLiteral("VAREJO"));
 
             const QStringList red = log.texts(LogColor::Red);
             ASSERT_EQ(red.size(), 1) << log.texts(LogColor::Black).join(u'\n').toStdString();
@@ -248,7 +248,7 @@ protected:
 TEST_F(RavexVehicleTest, AVehicleWhoseOwnerIsOnThePlatformIsNotSent)
 {
     answer("/ravex/api/transportadora/", 200, R"({"success":true,"id":"T-9"})");
-    commands()->btnEnviaCargaClick(1);
+    commands()->enviaCarga(1);
     EXPECT_EQ(bodies(), QStringList{"GET /ravex/api/transportadora/12345678000195 "});
     EXPECT_EQ(db.scalar(QStringLiteral("select id_integracao_ravex from orvex_fro.proprietario where codigo_proprietario = 1")),
               "T-9");
@@ -261,7 +261,7 @@ TEST_F(RavexVehicleTest, AnOwnerNotFoundIsNotedAndTheVehicleSent)
 {
     answer("/ravex/api/transportadora/", 404, R"({"success":false})");
     answer("/ravex/api/veiculo", 200, R"({"success":true,"data":"V-1"})");
-    commands()->btnEnviaCargaClick(1);
+    commands()->enviaCarga(1);
     EXPECT_EQ(bodies(), (QStringList{
         "GET /ravex/api/transportadora/12345678000195 ",
         R"(POST /ravex/api/veiculo {"transportadoraId":"","tipoVeiculoId":"TV-1","frota":"","placa":"ABC1D23",)"
@@ -279,7 +279,7 @@ TEST_F(RavexVehicleTest, AxlesAreTwoForWheelTypes02And05AndThreeOtherwise)
     } cases[] = {{2, "2"}, {3, "2"}, {4, "3"}, {5, "3"}};
     for (const auto &c : cases) {
         answer("/ravex/api/veiculo", 200, R"({"success":true,"data":"V"})");
-        commands()->btnEnviaCargaClick(c.vehicle);
+        commands()->enviaCarga(c.vehicle);
         const auto body = nlohmann::json::parse(sandbox.requests().back().body.toStdString());
         EXPECT_EQ(body.value("eixos", ""), c.eixos) << "vehicle " << c.vehicle;
     }
@@ -289,7 +289,7 @@ TEST_F(RavexVehicleTest, AFleetTypeWithoutIdIsSentFirst)
 {
     answer("/ravex/api/tipo-veiculo", 200, R"({"success":true,"data":"TV-2"})");
     answer("/ravex/api/veiculo", 200, R"({"success":true,"data":"V-6"})");
-    commands()->btnEnviaCargaClick(6);
+    commands()->enviaCarga(6);
     EXPECT_EQ(bodies(), (QStringList{
         R"(POST /ravex/api/tipo-veiculo {"nome":"FROTA PROPRIA","peso":"20","cubagem":"8000","tara":"7000,5",)"
         R"("descricao":"","ehCavalo":false})",

@@ -45,7 +45,7 @@ protected:
 TEST_F(RavexRoutesTest, AnEmptyAnswerIsLoggedAndMovesTheWindow)
 {
     answer("/ravex/api/roteirizacao/rotas", 200, R"({"success":true,"data":[]})");
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
     const auto requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
@@ -59,7 +59,7 @@ TEST_F(RavexRoutesTest, AnEmptyAnswerIsLoggedAndMovesTheWindow)
 TEST_F(RavexRoutesTest, ANeverLoggedResourceEndsWithAConversionErrorAndSetsTheWindowToNow)
 {
     db.exec(QStringLiteral("update orvex_mat.integracao_recurso set ponteiro_integracao = null where nome_recurso = 'obterRotas'"));
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
     EXPECT_TRUE(sandbox.requests().empty());
     EXPECT_EQ(log.lines.last().color, LogColor::Black);
     EXPECT_EQ(logRows(), QStringList{"OBTERROTAS|INCLUSÃO|ERRO DESCONHECIDO|1|0"});
@@ -72,7 +72,7 @@ TEST_F(RavexRoutesTest, ARejectedOrderIsUndoneAloneAndEndsTheImportAfterItsRoute
     items("R1", R"([{"pedido":{"numero":101,"ordemCarregamento":4}},{"pedido":{"numero":102,"ordemCarregamento":null}}])");
     // The first order of the second route is rejected: its load must stay for the next one.
     items("R2", R"([{"pedido":{"numero":105,"ordemCarregamento":1}},{"pedido":{"numero":103,"ordemCarregamento":2}}])");
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
 
     EXPECT_EQ(loads(), "R1:10:12.345:3:101,102 R2:11:5.000:3:103");
     EXPECT_EQ(db.scalar(QStringLiteral("select coalesce(sequencial_romaneio::text, '-') from orvex_ven.pedido where sequencial_pedido = 105")),
@@ -99,7 +99,7 @@ TEST_F(RavexRoutesTest, AnUnknownPlateCommitsItsInconsistencyAndStops)
 {
     answer("/ravex/api/roteirizacao/rotas", 200,
            R"({"success":true,"data":[{"id":"R9","veiculo":{"Placa":"ZZZ0A00"},"distanciaAjustadaemMetros":1}]})");
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
     EXPECT_EQ(db.scalar(QStringLiteral("select descricao_inconsistencia || ':' || placa || ':' || sequencial_pedido"
                                        " || ':' || (sequencial_romaneio > 0) from orvex_ven.retorno_roteirizador_inconsis")),
               "Veículo não cadastrado.:ZZZ0A00:0:true");
@@ -120,7 +120,7 @@ TEST_F(RavexRoutesTest, AConnectionDroppedMidRouteRollsBackThatRouteOnly)
     answer("/ravex/api/roteirizacao/rotas", 200, kTwoRoutes);
     items("R1", R"([{"pedido":{"numero":101,"ordemCarregamento":1}}])");
     sandbox.scriptNext({{"path", "/ravex/api/roteirizacao/rotas/R2/itens"}, {"drop", true}});
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
 
     EXPECT_EQ(loads(), "R1:10:12.345:3:101");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.retorno_roteirizador")), "1");

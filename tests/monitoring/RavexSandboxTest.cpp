@@ -18,19 +18,19 @@ TEST_F(RavexSandboxTest, AVehicleAndARouteGoThroughTheSandboxPlatform)
     setPointer(QStringLiteral("obterRotas"), kNow.addDays(-1));
     serveRavex(sandbox, kPassword, routeR7WithOrder101());
 
-    commands()->btnEnviaCargaClick(1);
+    commands()->enviaCarga(1);
     EXPECT_TRUE(log.texts(LogColor::Red).isEmpty()) << log.texts(LogColor::Red).join(u'\n').toStdString();
     EXPECT_FALSE(db.scalar(QStringLiteral("select id_integracao_ravex from orvex_fro.equipamento where codigo_equipamento = 1")).isEmpty());
 
     log.lines.clear();
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
     EXPECT_TRUE(log.texts(LogColor::Red).isEmpty()) << log.texts(LogColor::Red).join(u'\n').toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("select r.id_integracao_ravex || ':' || p.sequencial_pedido from orvex_ven.romaneio r"
                                        " join orvex_ven.pedido p on p.sequencial_romaneio = r.sequencial_romaneio")),
               "R7:101");
     // Handed out once: the next run finds nothing.
     log.lines.clear();
-    commands()->btnProcessaRetornoClick();
+    commands()->processaRetorno();
     QStringList shown;
     for (const LogLine &line : log.lines)
         shown << line.text;
@@ -52,8 +52,8 @@ TEST_F(RavexSandboxTest, AFormattedCnpjIsOneSegmentTheSandboxPlatformMatches)
     sandbox.configure("ravex", {{"user", "integ@boamesa"}, {"password", kPassword.toStdString()},
                                 {"carriers", {{"00.046.000/0001-22", "T-46"}}}});
 
-    EXPECT_TRUE(commands()->btnEnviaCargaClick(1));
-    EXPECT_TRUE(commands()->btnEnviaCargaClick(2));
+    EXPECT_TRUE(commands()->enviaCarga(1));
+    EXPECT_TRUE(commands()->enviaCarga(2));
 
     EXPECT_TRUE(log.texts(LogColor::Red).isEmpty()) << log.texts(LogColor::Red).join(u'\n').toStdString();
     QStringList lookUps;

@@ -22,7 +22,7 @@ protected:
 // order's delivery with its items under it; the invoice with a CT-e carries it.
 TEST_F(RavexTripsTest, EnviaSendsTheBilledTripWithDeliveriesInvoicesAndItems)
 {
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
 
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_EQ(calls(), (QStringList{
@@ -89,7 +89,7 @@ TEST_F(RavexTripsTest, EnviaSendsTheBilledTripWithDeliveriesInvoicesAndItems)
 // and items without ids still are.
 TEST_F(RavexTripsTest, ATripAlreadyOnThePlatformIsNotSentAgainButItsDeliveriesAre)
 {
-    commands()->btnEnviaClick(kLoad); // the platform knows trip 1002 now
+    commands()->envia(kLoad); // the platform knows trip 1002 now
     db.exec(QStringLiteral("update orvex_ven.pedido set id_entrega_monitoramento = null where sequencial_pedido = 102;"
                            "update orvex_nfe.nota_fiscal set id_integracao_monitoramento = null where id_nota_fiscal = 602;"
                            "update orvex_nfe.item_nota set id_integracao_monitoramento = null where id_item_nota = 703"));
@@ -105,7 +105,7 @@ TEST_F(RavexTripsTest, ATripAlreadyOnThePlatformIsNotSentAgainButItsDeliveriesAr
     answer("/ravex/api/viagem-faturada/1002/entrega/2004/nota", 200, R"({"success":true,"data":2008})");
     answer("/ravex/api/viagem-faturada/1002/entrega/2004/nota/2008/item", 200, R"({"success":true,"data":2009})");
 
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
 
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_TRUE(log.lines.contains(LogLine{"Viagem já está integrado com Ravex", LogColor::Highlight}));
@@ -124,7 +124,7 @@ TEST_F(RavexTripsTest, ATripAlreadyOnThePlatformIsNotSentAgainButItsDeliveriesAr
 // The CT-e members go only with an invoice a CT-e covers.
 TEST_F(RavexTripsTest, AnInvoiceWithoutCteGoesWithoutTheCteMembers)
 {
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     QStringList invoices;
     for (const QString &call : calls())
         if (call.contains(QLatin1String("/nota {")))
@@ -141,7 +141,7 @@ TEST_F(RavexTripsTest, TwoOrderInvoicesReachThePlatformUnderTheirOwnDeliveries)
     rows.cliente(2, {{"id_integracao_ravex", "'PR-2'"}});
     db.exec(QStringLiteral("update orvex_ven.pedido set codigo_cliente = 2 where sequencial_pedido = 102"));
 
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
 
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     QStringList invoices;
@@ -165,7 +165,7 @@ TEST_F(RavexTripsTest, TwoOrderInvoicesReachThePlatformUnderTheirOwnDeliveries)
 TEST_F(RavexTripsTest, EnviaResumesAfterAFailureHalfway)
 {
     answer("/ravex/api/viagem-faturada/1002/entrega/1004/nota", 500, R"({"success":false,"message":"erro interno"})");
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(ids(), "1002 1003,1004 1005,- 1006,1007,-");
     EXPECT_FALSE(log.texts(LogColor::Green).contains("Notas Fiscal Concluída"));
     // Raised by the client before its status is read: status 0.
@@ -173,7 +173,7 @@ TEST_F(RavexTripsTest, EnviaResumesAfterAFailureHalfway)
               QStringLiteral("ENVIARNOTASFISCAIS|Envio de Nota Fiscal Pendente INCLUSÃO|ERRO DESCONHECIDO|1|900"));
 
     log.lines.clear();
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_TRUE(log.lines.contains(LogLine{"Viagem já está integrado com Ravex", LogColor::Highlight}));
     EXPECT_TRUE(log.lines.contains(LogLine{"Notas Fiscal Concluída", LogColor::Green}));
@@ -183,11 +183,11 @@ TEST_F(RavexTripsTest, EnviaResumesAfterAFailureHalfway)
 // "Cancela" clears every id of the trip, so that the next "Envia" sends it anew.
 TEST_F(RavexTripsTest, CancelaClearsEveryId)
 {
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     ASSERT_EQ(ids(), "1002 1003,1004 1005,1008 1006,1007,1009");
     log.lines.clear();
 
-    commands()->btnCancelaClick(kLoad);
+    commands()->cancela(kLoad);
 
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_EQ(ids(), "- -,- -,- -,-,-");
@@ -201,7 +201,7 @@ TEST_F(RavexTripsTest, CancelaClearsEveryId)
 // "Cancelar Rotas": the route the load came from, then its orders; the load number keys the log rows.
 TEST_F(RavexTripsTest, CancelarRotasCancelsTheLoadsRouteAndItsOrders)
 {
-    commands()->btnCancelaRotaClick(kLoad);
+    commands()->cancelaRotas(kLoad);
 
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_EQ(calls(), (QStringList{"POST /ravex/token password=s3cr%26t%20pass&username=integ%40boamesa&grant_type=password",

@@ -28,7 +28,7 @@ protected:
 // (status 1) and made effective (status 2); every request with X-App-Trafegus.
 TEST_F(TrafegusTripsTest, EnviaIncludesVehicleDriverAndTripThenMakesItEffective)
 {
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
 
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     QStringList sent = calls();
@@ -152,7 +152,7 @@ TEST_F(TrafegusTripsTest, TheFirstAssistantIsLookedUpAndUpdatedOnlyWhenKnown)
         sandbox.configure("trafegus", {{"user", "tf-user"}, {"password", "tf-pass"}, {"app", "042"},
                                        {"vehicles", {{"ABC1234", "V-1"}}}, {"drivers", {{"111.222.333-44", "M-1"}}},
                                        {"helpers", helpers}});
-        commands()->btnEnviaClick(kLoad);
+        commands()->envia(kLoad);
         EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
         const QStringList sent = calls(true, before);
         ASSERT_GE(sent.size(), 2 + c.lookUpCalls.size() + 2) << sent.join(u'\n').toStdString();
@@ -172,7 +172,7 @@ TEST_F(TrafegusTripsTest, TheFirstAssistantIsLookedUpAndUpdatedOnlyWhenKnown)
 // Without delivery assistants BuscarAjudante is skipped.
 TEST_F(TrafegusTripsTest, ATripWithoutAssistantsSkipsTheLookUp)
 {
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     for (const QString &call : calls(false))
         EXPECT_FALSE(call.contains(QLatin1String("ajudante"))) << call.toStdString();
 }
@@ -182,7 +182,7 @@ TEST_F(TrafegusTripsTest, ALookUpWithoutTheMemberVeiculoIsAnError)
 {
     sandbox.scriptNext({{"path", "/trafegus/veiculo/"}, {"status", 200}, {"body", R"({"error":false})"},
                         {"content_type", "application/json"}});
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{R"(Atenção! Falha na Busca de Veículo - {"error":false})"});
     EXPECT_EQ(calls(false), QStringList{"GET /trafegus/veiculo/ABC1234"});
     EXPECT_EQ(status(), 0);
@@ -209,7 +209,7 @@ TEST_F(TrafegusTripsTest, ARefusedInclusionStopsTheSend)
         const size_t before = sandbox.requests().size();
         sandbox.scriptNext({{"path", c.path}, {"status", 200}, {"body", c.notFound}, {"content_type", "application/json"}});
         sandbox.scriptNext({{"path", c.path}, {"status", 422}, {"body", refusal}, {"content_type", "application/json"}});
-        commands()->btnEnviaClick(kLoad);
+        commands()->envia(kLoad);
         EXPECT_EQ(log.texts(LogColor::Red), QStringList{QString::fromUtf8(c.message) + QString::fromStdString(refusal)})
             << allLines().toStdString();
         EXPECT_EQ(int(sandbox.requests().size() - before), c.calls);
@@ -224,7 +224,7 @@ TEST_F(TrafegusTripsTest, AFailedActivationLeavesTheTripIncluded)
 {
     sandbox.scriptNext({{"path", "/trafegus/viagem/5003/status"}, {"status", 422},
                         {"body", R"({"error":true,"mensagem":"Viagem sem rota"})"}, {"content_type", "application/json"}});
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(status(), 1);
     EXPECT_EQ(log.texts(LogColor::Red),
               QStringList{R"(Atenção! Falha na efetivação da viagem - {"error":true,"mensagem":"Viagem sem rota"}, )"
@@ -233,18 +233,18 @@ TEST_F(TrafegusTripsTest, AFailedActivationLeavesTheTripIncluded)
                                                "ERRO DESCONHECIDO|1|900"));
 
     log.lines.clear();
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{"Atenção Viagem Agendada, utilize a opção resolve!"});
     setStatus(2);
     log.lines.clear();
-    commands()->btnEnviaClick(kLoad);
+    commands()->envia(kLoad);
     EXPECT_EQ(log.texts(LogColor::Red), QStringList{"Atenção Viagem Enviada!"});
 }
 
 // "Cancelar Rotas" on Trafegus: the load's route and its orders, with the header.
 TEST_F(TrafegusTripsTest, CancelarRotasCancelsTheLoadsRoute)
 {
-    commands()->btnCancelaRotaClick(kLoad);
+    commands()->cancelaRotas(kLoad);
     EXPECT_TRUE(redLines().isEmpty()) << allLines().toStdString();
     EXPECT_EQ(calls(false), (QStringList{"PUT /trafegus/rota/77/cancelar", "PUT /trafegus/rota/77/pedidos/cancelar"}));
     EXPECT_EQ(log.texts(LogColor::Green), QStringList{"Roteirização Cancelada com sucesso..."});

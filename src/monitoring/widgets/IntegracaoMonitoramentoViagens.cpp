@@ -63,7 +63,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     m_btnProcessaRetorno = addButton(QStringLiteral("btnProcessaRetorno"), tr("Processa Retorno"), false);
     m_btnCancelaRota = addButton(QStringLiteral("btnCancelaRota"), tr("Cancelar Rotas"), false);
     m_btnEnviaPedidos = addButton(QStringLiteral("btnEnviaPedidos"), tr("Envia Pedidos"), false);
-    connect(m_btnProcessaRetorno, &QPushButton::clicked, this, [this] { m_commands->btnProcessaRetornoClick(); });
+    connect(m_btnProcessaRetorno, &QPushButton::clicked, this, [this] { m_commands->processaRetorno(); });
     auto trip = [this](QPushButton *button, bool (monitoring::MonitoringCommands::*click)(qint64)) {
         connect(button, &QPushButton::clicked, this, [this, click] {
             if (m_sequencialRomaneio == 0)
@@ -72,10 +72,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
             refreshRomaneio();
         });
     };
-    trip(m_btnEnvia, &monitoring::MonitoringCommands::btnEnviaClick);
-    trip(m_btnCorrige, &monitoring::MonitoringCommands::btnCorrigeClick);
-    trip(m_btnCancela, &monitoring::MonitoringCommands::btnCancelaClick);
-    trip(m_btnCancelaRota, &monitoring::MonitoringCommands::btnCancelaRotaClick);
+    trip(m_btnEnvia, &monitoring::MonitoringCommands::envia);
+    trip(m_btnCorrige, &monitoring::MonitoringCommands::resolve);
+    trip(m_btnCancela, &monitoring::MonitoringCommands::cancela);
+    trip(m_btnCancelaRota, &monitoring::MonitoringCommands::cancelaRotas);
 }
 
 void TF_IntegracaoMonitoramentoViagens::openTrip(qint64 sequencialRomaneio)

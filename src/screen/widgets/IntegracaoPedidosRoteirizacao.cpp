@@ -604,9 +604,7 @@ bool TF_IntegracaoPedidosRoteirizacao::exportaPedidos(ExportList list, const QSt
         requireChosenCompany(query(checked == ExportList::Pendentes ? QStringLiteral("Q_Pedidos")
                                                                      : QStringLiteral("Q_PedidosEnviados")));
     };
-    surroundings.onPlatform = [this](const auto &commands) {
-        TF_IntegracaoMonitoramentoViagens::run(this, m_db, empresaEscolhidaCodigo(), commands);
-    };
+    surroundings.onPlatform = platformRunner();
     bool refreshed = false;
     SendOrders send(exportContext(), routingSystem(), surroundings);
     send.run(list, *lista.dataSet(), shownRows(lista), [this, &refreshed] {
@@ -623,12 +621,14 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
-    // The trip-monitoring layout sends each vehicle through its platform instead.
-    if (routingSystem().sendsThroughPlatform()) {
-        enviaCargaVeiculosMonitoramento();
-        return;
+    db::Query &veiculos = query(QStringLiteral("qryVeiculos"));
+    InitialLoad load(exportContext(), routingSystem(), windowTitle(), platformRunner());
+    load.veiculos(veiculos);
+    // Sent to the platform, the list is reopened without its ticks.
+    if (load.sentToPlatform()) {
+        veiculos.close();
+        veiculos.open();
     }
-    InitialLoad(exportContext(), routingSystem(), windowTitle()).veiculos(query(QStringLiteral("qryVeiculos")));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()

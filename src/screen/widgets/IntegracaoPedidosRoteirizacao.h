@@ -115,7 +115,8 @@ private:
     static std::vector<int> shownRows(ui::DataGrid &grid);
     // Refuses, with a message and rot::Abort, a list of another company than the one chosen.
     void requireChosenCompany(const db::Query &list);
-    void enviaCargaVeiculosMonitoramento();
+    // The platform's commands run through the monitoring screen, which shows their log.
+    PlatformRunner platformRunner();
     void processaRetornoMonitoramento(double codigoEmpresa);
 
     TDataModule_Library &m_dataModule;
