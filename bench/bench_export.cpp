@@ -10,19 +10,19 @@
 // BENCH_EXPORT_ORDERS (1000); BENCH_ROUNDS (3); BENCH_DATE and BENCH_PERIOD_DAYS,
 // the pending list's period (its last day and length).
 
-#include "routing/ExportQueries.h"
+#include "orders/ListPeriod.h"
 #include "orders/OrderExportRun.h"
-#include "routing/RoutingSystems.h"
-#include "routing/pathfind/PathFindWriters.h"
-#include "routing/roadnet/RoadnetWriters.h"
+#include "orders/OrderLists.h"
 #include "platform/db/Database.h"
 #include "platform/db/NamedSql.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
-#include "orders/ListPeriod.h"
-#include "orders/OrderLists.h"
 #include "RatioBook.h"
+#include "routing/ExportQueries.h"
+#include "routing/pathfind/PathFindWriters.h"
+#include "routing/roadnet/RoadnetWriters.h"
+#include "routing/RoutingSystems.h"
 
 #include <QCoreApplication>
 #include <QDir>

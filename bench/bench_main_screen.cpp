@@ -6,13 +6,13 @@
 // BENCH_PERIOD_DAYS (6: the generator spreads company 1 over 26 days, so six of
 // them give about 20,000 pending orders); BENCH_ROUNDS (3).
 
+#include "../tests/screen/OrderListsBefore.h"
 #include "host/widgets/GridExport.h"
+#include "orders/OrderLists.h"
 #include "platform/db/Database.h"
 #include "platform/db/NamedSql.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/grid/DataGrid.h"
-#include "orders/OrderLists.h"
-#include "../tests/screen/OrderListsBefore.h"
 #include "RatioBook.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 //
 // Environment: BENCH_PARSE_LINES (40000).
 
+#include "RatioBook.h"
 #include "returns/ReturnFile.h"
 #include "routing/RoutingSystems.h"
-#include "RatioBook.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -13,9 +13,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
+#include "RatioBook.h"
 #include "returns/RouteFileImporter.h"
 #include "routing/RoutingSystems.h"
-#include "RatioBook.h"
 
 #include <QCoreApplication>
 #include <QDir>

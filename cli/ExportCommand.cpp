@@ -6,11 +6,11 @@
 #include "SefazCheck.h"
 #include "Session.h"
 
-#include "orders/SendOrders.h"
 #include "host/DatabaseRoutines.h"
-#include "platform/db/Query.h"
 #include "orders/ListPeriod.h"
 #include "orders/OrderLists.h"
+#include "orders/SendOrders.h"
+#include "platform/db/Query.h"
 
 #include <QHash>
 #include <QScopeGuard>

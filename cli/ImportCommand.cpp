@@ -7,17 +7,17 @@
 #include "MonitoringRun.h"
 #include "Session.h"
 
-#include "routing/RoutingSystems.h"
 #include "host/DatabaseRoutines.h"
+#include "orders/ListPeriod.h"
 #include "platform/db/Query.h"
 #include "platform/net/Answer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
 #include "returns/FileImportSettings.h"
 #include "returns/RouteFileImporter.h"
+#include "routing/RoutingSystems.h"
 #include "routing/visilog/VisilogImporter.h"
 #include "routing/visilog/VisilogRouteService.h"
-#include "orders/ListPeriod.h"
 
 #include <QCoreApplication>
 

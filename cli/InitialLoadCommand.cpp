@@ -5,12 +5,12 @@
 #include "MonitoringRun.h"
 #include "Session.h"
 
-#include "orders/InitialLoad.h"
-#include "orders/OrderExportRun.h"
 #include "host/DatabaseRoutines.h"
-#include "platform/db/Query.h"
+#include "orders/InitialLoad.h"
 #include "orders/ListPeriod.h"
+#include "orders/OrderExportRun.h"
 #include "orders/OrderLists.h"
+#include "platform/db/Query.h"
 
 #include <QHash>
 

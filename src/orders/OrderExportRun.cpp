@@ -1,7 +1,5 @@
 #include "orders/OrderExportRun.h"
 
-#include "routing/ExportSteps.h"
-#include "routing/IntegrationStatus.h"
 #include "host/Claims.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
@@ -9,6 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
+#include "routing/ExportSteps.h"
+#include "routing/IntegrationStatus.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

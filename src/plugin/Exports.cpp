@@ -1,12 +1,12 @@
 // The plug-in's only exported functions. Failures propagate to the host as
 // they are; errors inside screens never get here (the event guard takes them).
-#include "host/DataModule.h"
 #include "host/DatabaseRoutines.h"
+#include "host/DataModule.h"
 #include "host/widgets/Library.h"
 #include "monitoring/TripQueries.h"
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
-#include "platform/db/Query.h"
 #include "platform/base/Error.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "screen/widgets/IntegracaoPedidosRoteirizacao.h"
 

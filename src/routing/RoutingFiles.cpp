@@ -1,10 +1,10 @@
 #include "routing/RoutingFiles.h"
 
-#include "routing/ExportWriter.h"
 #include "host/DatabaseRoutines.h"
 #include "platform/db/Value.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
+#include "routing/ExportWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 // status row names that file; orders the other run holds are named, in words.
 #include "cli/PendingOrders.h"
 #include "cli/ProgramRun.h"
-#include "orders/OrderExportRun.h"
-#include "routing/RoutingSystems.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TestDatabase.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderExportRun.h"
+#include "orders/OrderLists.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
-#include "orders/ListPeriod.h"
-#include "orders/OrderLists.h"
+#include "routing/RoutingSystems.h"
 #include "screen/OrderRows.h"
 
 #include <QDir>

@@ -4,15 +4,15 @@
 // exist; the failure is reported as a lost connection.
 #include "cli/PendingOrders.h"
 #include "cli/ProgramRun.h"
-#include "orders/OrderExportRun.h"
-#include "routing/RoutingSystems.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TestDatabase.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderExportRun.h"
+#include "orders/OrderLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
-#include "orders/ListPeriod.h"
-#include "orders/OrderLists.h"
+#include "routing/RoutingSystems.h"
 #include "screen/OrderRows.h"
 
 #include <QDir>

@@ -100,6 +100,44 @@ TEST_F(DatabaseLayer, FailedBlockInsideTransactionGuardRollsBack)
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from t")), QStringLiteral("0"));
 }
 
+// Inside an open transaction a guard is a savepoint: its failure undoes its own
+// work only and the transaction goes on; committed, its work waits for the outer
+// commit. A checkpoint puts the work so far in and goes on in a new transaction.
+TEST_F(DatabaseLayer, ANestedGuardUndoesItsOwnWorkOnly)
+{
+    db.exec(QStringLiteral("create table t (k integer primary key)"));
+    const auto insert = [this](int k) {
+        Query(db.database(), QStringLiteral("insert into t values (%1)").arg(k)).exec();
+    };
+    const auto committedRows = [this] {
+        PGconn *other = db.connect();
+        const QString rows = test::scalarOn(other, QStringLiteral("select string_agg(k::text, ',' order by k) from t"));
+        PQfinish(other);
+        return rows;
+    };
+    {
+        db::TransactionGuard outer(db.database());
+        insert(1);
+        {
+            db::TransactionGuard failing(db.database());
+            insert(2);
+            EXPECT_THROW(insert(1), db::DbError);
+        }
+        {
+            db::TransactionGuard kept(db.database());
+            insert(3);
+            kept.commit();
+        }
+        EXPECT_TRUE(db.database().inTransaction());
+        EXPECT_EQ(committedRows(), QString());
+        outer.checkpoint();
+        EXPECT_EQ(committedRows(), QStringLiteral("1,3"));
+        insert(4);
+    }
+    EXPECT_FALSE(db.database().inTransaction());
+    EXPECT_EQ(committedRows(), QStringLiteral("1,3"));
+}
+
 TEST_F(DatabaseLayer, CommitOfAFailedTransactionIsAnError)
 {
     db.exec(QStringLiteral("create table t (k integer primary key)"));

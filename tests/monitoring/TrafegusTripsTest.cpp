@@ -1,5 +1,5 @@
-#include "monitoring/TripFixture.h"
 #include "monitoring/trafegus/TrafegusTrips.h"
+#include "monitoring/TripFixture.h"
 
 using namespace rot;
 using namespace rot::test;

@@ -4,15 +4,15 @@
 #include "registration/RegistrationFixture.h"
 
 #include "fixtures/ModalWatcher.h"
+#include "orders/ListPeriod.h"
+#include "orders/OrderLists.h"
 #include "platform/base/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Progress.h"
 #include "platform/widgets/grid/DataGrid.h"
 #include "registration/CnpjConsultation.h"
-#include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
 #include "registration/SefazClientCheck.h"
-#include "orders/ListPeriod.h"
-#include "orders/OrderLists.h"
+#include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "routing/ExportWriter.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/ui/Progress.h"
+#include "routing/ExportWriter.h"
 #include "screen/OrderRows.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "routing/ExportFixture.h"
 
-#include "routing/ExportRecords.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
+#include "routing/ExportRecords.h"
 
 namespace rot::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "routing/ExportFixture.h"
 
+#include "platform/db/Query.h"
 #include "routing/ExportQueries.h"
 #include "routing/roadnet/RoadnetWriters.h"
-#include "platform/db/Query.h"
 
 #include <QFileInfo>
 

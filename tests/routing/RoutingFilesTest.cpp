@@ -1,9 +1,9 @@
 #include "routing/ExportFixture.h"
 
+#include "platform/text/RegionalSettings.h"
 #include "routing/ExportRecords.h"
 #include "routing/generic/GenericWriters.h"
 #include "routing/visilog/VisilogSheetWriters.h"
-#include "platform/text/RegionalSettings.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

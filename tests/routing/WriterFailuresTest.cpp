@@ -1,12 +1,12 @@
 #include "routing/ExportFixture.h"
 
-#include "routing/ExportQueries.h"
 #include "orders/OrderExportRun.h"
-#include "routing/RoutingSystems.h"
-#include "routing/pathfind/PathFindWriters.h"
-#include "routing/roadnet/RoadnetWriters.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
+#include "routing/ExportQueries.h"
+#include "routing/pathfind/PathFindWriters.h"
+#include "routing/roadnet/RoadnetWriters.h"
+#include "routing/RoutingSystems.h"
 
 #include <QFileInfo>
 #include <functional>

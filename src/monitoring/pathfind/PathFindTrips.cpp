@@ -1,7 +1,7 @@
 #include "monitoring/pathfind/PathFindTrips.h"
 
-#include "monitoring/TripQueries.h"
 #include "monitoring/pathfind/PathFindBodies.h"
+#include "monitoring/TripQueries.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "host/DatabaseRoutines.h"
 #include "monitoring/BodyValues.h"
-#include "monitoring/TripQueries.h"
 #include "monitoring/trafegus/TrafegusBodies.h"
+#include "monitoring/TripQueries.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>

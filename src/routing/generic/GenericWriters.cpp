@@ -1,9 +1,9 @@
 #include "routing/generic/GenericWriters.h"
 
-#include "routing/RoutingFiles.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/text/ExportTextFile.h"
 #include "platform/ui/Progress.h"
+#include "routing/RoutingFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "routing/pathfind/PathFindWriters.h"
 
-#include "routing/ExportLines.h"
-#include "routing/ExportQueries.h"
 #include "host/text/TextoUtil.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/db/Query.h"
 #include "platform/text/ExportTextFile.h"
 #include "platform/ui/Progress.h"
+#include "routing/ExportLines.h"
+#include "routing/ExportQueries.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #include "routing/roadnet/RoadnetWriters.h"
 
-#include "routing/ExportLines.h"
-#include "routing/ExportQueries.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/db/Query.h"
 #include "platform/text/ExportTextFile.h"
 #include "platform/ui/Progress.h"
+#include "routing/ExportLines.h"
+#include "routing/ExportQueries.h"
 
 #include <QCoreApplication>
 #include <QStringList>

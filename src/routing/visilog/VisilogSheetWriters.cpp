@@ -1,11 +1,11 @@
 #include "routing/visilog/VisilogSheetWriters.h"
 
-#include "routing/RoutingFiles.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/sheet/SheetWriter.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Progress.h"
+#include "routing/RoutingFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,11 @@
 #include "screen/widgets/IntegracaoPedidosRoteirizacao.h"
 
-#include "host/DataModule.h"
 #include "host/DatabaseRoutines.h"
-#include "orders/InitialLoad.h"
+#include "host/DataModule.h"
 #include "host/widgets/GridExport.h"
+#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
+#include "orders/InitialLoad.h"
+#include "orders/ListPeriod.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
 #include "platform/db/Query.h"
@@ -13,9 +15,7 @@
 #include "platform/widgets/grid/DataGrid.h"
 #include "platform/widgets/grid/GridModel.h"
 #include "platform/widgets/grid/GridPrinter.h"
-#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
-#include "orders/ListPeriod.h"
 #include "screen/widgets/ProgressPanel.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/widgets/BaseForm.h"
-#include "orders/SendOrders.h"
 #include "orders/OrderLists.h"
+#include "orders/SendOrders.h"
 #include "platform/db/Value.h"
 #include "routing/RoutingSystems.h"
 

@@ -6,12 +6,12 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/widgets/grid/DataGrid.h"
-#include "routing/pathfind/widgets/ImportacaoPathFindRotas.h"
-#include "routing/roadnet/widgets/ImportacaoRoadnetRotas.h"
 #include "returns/ReturnRegister.h"
 #include "returns/widgets/RoteirizadosDetalhes.h"
-#include "screen/widgets/ProgressPanel.h"
+#include "routing/pathfind/widgets/ImportacaoPathFindRotas.h"
+#include "routing/roadnet/widgets/ImportacaoRoadnetRotas.h"
 #include "routing/visilog/widgets/VisilogReturnCommand.h"
+#include "screen/widgets/ProgressPanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,8 +2,8 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/ui/DialogService.h"
-#include "routing/visilog/widgets/ImportacaoVisilogRotas.h"
 #include "routing/visilog/VisilogRouteService.h"
+#include "routing/visilog/widgets/ImportacaoVisilogRotas.h"
 
 #include <QCoreApplication>
 #include <memory>
