@@ -79,8 +79,6 @@ int exportCommand(const QStringList &arguments)
     if (!orders && list.recordCount() == 0)
         return Finished;
     tickOrders(list, orders);
-    std::vector<int> rows(size_t(list.recordCount()));
-    std::iota(rows.begin(), rows.end(), 0);
 
     SendOrders::Surroundings surroundings;
     // As on the screen, pending orders of clients SEFAZ does not enable are unticked first.
@@ -101,7 +99,13 @@ int exportCommand(const QStringList &arguments)
             sent << QStringLiteral("%1\t%2").arg(order.sequencialPedido).arg(order.idIntegracao);
         printLines(sent);
     });
-    const bool everyOrder = send.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, rows);
+    // Every row of the list, in its order.
+    const auto everyRow = [&list] {
+        std::vector<int> rows(size_t(list.recordCount()));
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    };
+    const bool everyOrder = send.run(resend ? ExportList::Enviados : ExportList::Pendentes, list, everyRow);
     if (platformRun)
         return everyOrder ? platformRun->exitStatus() : Stopped;
     return everyOrder && session.dialogs().errorCount() == 0 ? Finished : Stopped;

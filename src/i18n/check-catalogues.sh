@@ -12,10 +12,16 @@ status=0
 for ts in "$src"/i18n/roteirizacao_*.ts; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    "$lupdate" -silent -no-obsolete -locations none "$src" -ts "$work/$name" >"$work/lupdate.log" 2>&1 || {
+    # The sources include each other from the source folder: lupdate reads them from there.
+    "$lupdate" -silent -no-obsolete -locations none -I "$src" "$src" -ts "$work/$name" >"$work/lupdate.log" 2>&1 || {
         cat "$work/lupdate.log"
         exit 1
     }
+    # A class lupdate cannot place files its texts under a context the running code never asks for.
+    if grep "Qualifying with unknown namespace/class" "$work/lupdate.log"; then
+        echo "lupdate could not place the classes above: their texts would show untranslated."
+        status=1
+    fi
     if ! cmp -s "$ts" "$work/$name"; then
         echo "$name is out of date with the sources; run lupdate and translate the new entries:"
         diff -u "$ts" "$work/$name" || true

@@ -82,7 +82,7 @@ def escape(text):
 
 def run_lupdate(lupdate, src, ts):
     proc = subprocess.run(
-        [lupdate, "-silent", "-no-obsolete", "-locations", "none", src, "-ts", ts],
+        [lupdate, "-silent", "-no-obsolete", "-locations", "none", "-I", src, src, "-ts", ts],
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if proc.returncode != 0:
         sys.stderr.write(proc.stdout)

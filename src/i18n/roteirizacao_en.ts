@@ -508,47 +508,6 @@
     </message>
 </context>
 <context>
-    <name>TF_ImportacaoPathFindRotas</name>
-    <message>
-        <source>Importação Pathfind Inconsistências</source>
-        <translation>Pathfind Import Inconsistencies</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ImportacaoRoadnetRotas</name>
-    <message>
-        <source>Importação Roadnet Inconsistências</source>
-        <translation>Roadnet Import Inconsistencies</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ImportacaoVisilogRotas</name>
-    <message>
-        <source>Importação de Rotas Visilog</source>
-        <translation>Visilog Route Import</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar</source>
-        <translation>&amp;Export</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Pedido</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>License Plate</translation>
-    </message>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-</context>
-<context>
     <name>TF_IntegracaoPedidosRoteirizacao</name>
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
@@ -657,6 +616,20 @@
     </message>
 </context>
 <context>
+    <name>rot::TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Pathfind Import Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Roadnet Import Inconsistencies</translation>
+    </message>
+</context>
+<context>
     <name>rot::TF_ImportacaoRotas</name>
     <message>
         <source>Pedido</source>
@@ -673,6 +646,33 @@
     <message>
         <source>Exportar</source>
         <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Visilog Route Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>

@@ -508,47 +508,6 @@
     </message>
 </context>
 <context>
-    <name>TF_ImportacaoPathFindRotas</name>
-    <message>
-        <source>Importação Pathfind Inconsistências</source>
-        <translation>Importación Pathfind Inconsistencias</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ImportacaoRoadnetRotas</name>
-    <message>
-        <source>Importação Roadnet Inconsistências</source>
-        <translation>Importación Roadnet Inconsistencias</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ImportacaoVisilogRotas</name>
-    <message>
-        <source>Importação de Rotas Visilog</source>
-        <translation>Importación de Rutas Visilog</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar</source>
-        <translation>&amp;Exportar</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Pedido</source>
-        <translation>Pedido</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Placa</translation>
-    </message>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-</context>
-<context>
     <name>TF_IntegracaoPedidosRoteirizacao</name>
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
@@ -657,6 +616,20 @@
     </message>
 </context>
 <context>
+    <name>rot::TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Importación Pathfind Inconsistencias</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Importación Roadnet Inconsistencias</translation>
+    </message>
+</context>
+<context>
     <name>rot::TF_ImportacaoRotas</name>
     <message>
         <source>Pedido</source>
@@ -673,6 +646,33 @@
     <message>
         <source>Exportar</source>
         <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>rot::TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Importación de Rutas Visilog</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>

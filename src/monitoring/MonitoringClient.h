@@ -63,6 +63,9 @@ public:
     static constexpr int kRefused = 999;
 
     MonitoringClient(db::Database &db, net::HttpClient &http, MonitoringLog &log);
+    // Its log masks with its own connection: never copied.
+    MonitoringClient(const MonitoringClient &) = delete;
+    MonitoringClient &operator=(const MonitoringClient &) = delete;
 
     db::Database &database() { return m_db; }
     const PlatformConnection &connection() const { return m_connection; }

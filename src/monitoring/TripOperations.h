@@ -7,9 +7,9 @@ namespace rot::monitoring {
 
 // The four trip-mode operations of one load, as the screen's buttons and the
 // command line run them: parameter checks and authentication, then the
-// provider's class (RavexTrips, TrafegusTrips, PathFindTrips). "Cancelar Rotas"
+// platform's own (tripPlatform() of TripPlatforms.h). "Cancelar Rotas"
 // cancels the route the load came from (its ID_RETORNO_ROTEIRIZADOR) and its
-// orders, on whichever platform the provider names.
+// orders, on whichever platform the parameters name.
 class TripOperations {
     Q_DECLARE_TR_FUNCTIONS(rot::monitoring::TripOperations)
 

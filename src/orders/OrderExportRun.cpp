@@ -6,7 +6,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/Progress.h"
 #include "routing/ExportSteps.h"
 #include "routing/IntegrationStatus.h"
 
@@ -15,9 +14,9 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace rot {
-
 
 CompanyExportParameters CompanyExportParameters::fromParameters(const db::DataSet &parametros)
 {

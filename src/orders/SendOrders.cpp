@@ -16,17 +16,17 @@ SendOrders::SendOrders(const ExportContext &context, const routing::RoutingSyste
 {
 }
 
-bool SendOrders::run(ExportList list, db::DataSet &rows, const std::vector<int> &shown,
+bool SendOrders::run(ExportList list, db::DataSet &rows, const ShownRows &shown,
                      const std::function<void()> &refreshLists)
 {
     m_written.clear();
     m_sent.clear();
-    if (m_system.sendsThroughPlatform())
-        return sendToPlatform(rows, shown);
+    if (m_system.sendsThroughPlatform() && list == ExportList::Pendentes)
+        return sendToPlatform(rows, shown());
     return exportFiles(list, rows, shown, refreshLists);
 }
 
-bool SendOrders::exportFiles(ExportList list, db::DataSet &rows, const std::vector<int> &shown,
+bool SendOrders::exportFiles(ExportList list, db::DataSet &rows, const ShownRows &shown,
                              const std::function<void()> &refreshLists)
 {
     if (list == ExportList::Pendentes && m_surroundings.checkClientsAtSefaz)
@@ -36,7 +36,7 @@ bool SendOrders::exportFiles(ExportList list, db::DataSet &rows, const std::vect
     OrderExportRun run(m_context, m_system);
     // Exactly the files in place when the run ends, however it ends.
     const auto keepWritten = qScopeGuard([this, &run] { m_written = run.writtenFiles(); });
-    const bool finished = run.run(list, rows, shown, refreshLists);
+    const bool finished = run.run(list, rows, shown(), refreshLists);
     return finished && run.ordersElsewhere().isEmpty();
 }
 

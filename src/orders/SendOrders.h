@@ -33,12 +33,16 @@ public:
 
     SendOrders(const ExportContext &context, const routing::RoutingSystem &system, Surroundings surroundings);
 
-    // rows: the order list; shown: its data-set rows in the order shown. True
-    // when every ticked order went; false when the user declined or some order
-    // stayed (left out for another workstation, or not taken by the platform).
-    // A refusal ends in rot::Abort after its message. refreshLists runs once
-    // the export's files are in place.
-    bool run(ExportList list, db::DataSet &rows, const std::vector<int> &shown,
+    // The data-set rows of the list in the order shown, read after the SEFAZ check.
+    using ShownRows = std::function<std::vector<int>()>;
+
+    // rows: the order list. True when every ticked order went; false when the
+    // user declined or some order stayed (left out for another workstation, or
+    // not taken by the platform). A refusal ends in rot::Abort after its
+    // message. refreshLists runs once the export's files are in place. The
+    // platform takes pending orders only: the sent list of a platform company
+    // meets the export run's refusal.
+    bool run(ExportList list, db::DataSet &rows, const ShownRows &shown,
              const std::function<void()> &refreshLists = {});
 
     // The export's files in place, full paths, in writing order.
@@ -48,7 +52,7 @@ public:
 
 private:
     bool sendToPlatform(const db::DataSet &rows, const std::vector<int> &shown);
-    bool exportFiles(ExportList list, db::DataSet &rows, const std::vector<int> &shown,
+    bool exportFiles(ExportList list, db::DataSet &rows, const ShownRows &shown,
                      const std::function<void()> &refreshLists);
 
     ExportContext m_context;

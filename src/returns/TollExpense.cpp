@@ -36,11 +36,12 @@ void TollExpense::undoneAloneOnFailure(const Viagem &viagem, const std::function
     db::TransactionGuard savepoint(m_db);
     try {
         statement();
-        savepoint.commit();
     } catch (const std::exception &error) {
         savepoint.rollback();
         registra(viagem, messageOf(error));
+        return;
     }
+    savepoint.commit();
 }
 
 double TollExpense::controleDoRomaneio(double romaneio)

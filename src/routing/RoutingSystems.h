@@ -3,6 +3,8 @@
 #include "returns/ReturnFile.h"
 #include "routing/RoutingSystem.h"
 
+#include <memory>
+
 namespace rot::db {
 class Database;
 }

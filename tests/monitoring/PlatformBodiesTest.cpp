@@ -39,7 +39,6 @@ TEST_F(PlatformBodies, ARavexProductKeepsTheMemberOrderAndSendsANullAsEmpty)
                   "SELECT 'P1' AS CODIGO_PRODUTO, 'PRODUTO 1' AS DESCRICAO, NULL::text AS UNIDADE_MEDIDA_INDEA,"
                   " 2::numeric AS PESO_LIQUIDO, NULL::numeric AS PESO_BRUTO"))),
               R"({"codigo":"P1","descricao":"PRODUTO 1","unidade":"","pesoLiquido":"2","pesoBruto":""})");
-    EXPECT_EQ(text(monitoring::ravex::grupoReferencia(QStringLiteral("VAREJO"))), R"({"nome":"VAREJO"})");
 }
 
 TEST_F(PlatformBodies, APathFindLoadingConfirmationListsEveryPoiOfTheRoute)

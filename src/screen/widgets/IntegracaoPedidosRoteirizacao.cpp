@@ -3,7 +3,6 @@
 #include "host/DatabaseRoutines.h"
 #include "host/DataModule.h"
 #include "host/widgets/GridExport.h"
-#include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 #include "orders/InitialLoad.h"
 #include "orders/ListPeriod.h"
 #include "platform/base/AtomicSave.h"
@@ -607,7 +606,7 @@ bool TF_IntegracaoPedidosRoteirizacao::exportaPedidos(ExportList list, const QSt
     surroundings.onPlatform = platformRunner();
     bool refreshed = false;
     SendOrders send(exportContext(), routingSystem(), surroundings);
-    send.run(list, *lista.dataSet(), shownRows(lista), [this, &refreshed] {
+    send.run(list, *lista.dataSet(), [this, &lista] { return shownRows(lista); }, [this, &refreshed] {
         refreshed = true;
         B_LocalizarClick();
     });

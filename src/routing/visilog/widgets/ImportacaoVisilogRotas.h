@@ -26,7 +26,7 @@ public:
                               QWidget *parent = nullptr);
     ~TF_ImportacaoVisilogRotas() override;
 
-    // The register id, 0 (inconsistencies listed) or -1; see VisilogImporter.
+    // What the import came to (inconsistencies listed here); see VisilogImporter.
     returns::ImportResult processaRetorno(const QString &arquivoJSon);
     void btnExportarExcelClick();
 
