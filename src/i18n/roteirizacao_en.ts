@@ -941,10 +941,6 @@
         <translation>Invalid period: the start date is after the end date.</translation>
     </message>
     <message>
-        <source>Nenhum pedido selecionado.</source>
-        <translation>No order selected.</translation>
-    </message>
-    <message>
         <source>Arquivos de Texto (*.txt)</source>
         <translation>Text Files (*.txt)</translation>
     </message>

@@ -941,10 +941,6 @@
         <translation>Período inválido: la fecha inicial es posterior a la fecha final.</translation>
     </message>
     <message>
-        <source>Nenhum pedido selecionado.</source>
-        <translation>Ningún pedido seleccionado.</translation>
-    </message>
-    <message>
         <source>Arquivos de Texto (*.txt)</source>
         <translation>Archivos de Texto (*.txt)</translation>
     </message>

@@ -1,12 +1,10 @@
 #include "orders/SendOrders.h"
 
 #include "monitoring/MonitoringCommands.h"
-#include "platform/base/Error.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
-#include "platform/ui/DialogService.h"
+#include "routing/ExportSteps.h"
 
-#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace rot {
@@ -44,12 +42,8 @@ bool SendOrders::exportFiles(ExportList list, db::DataSet &rows, const ShownRows
 bool SendOrders::sendToPlatform(const db::DataSet &rows, const std::vector<int> &shown)
 {
     const std::vector<monitoring::TickedOrder> orders = monitoring::tickedOrders(rows, shown);
-    if (orders.empty()) {
-        m_context.dialogs.message(ui::MessageKind::Warning,
-                                  QCoreApplication::translate("rot::TF_IntegracaoPedidosRoteirizacao",
-                                                              "Nenhum pedido selecionado."));
-        throw Abort();
-    }
+    if (orders.empty())
+        routing::refuseNothingSelected(m_context);
     if (m_surroundings.checkList)
         m_surroundings.checkList(ExportList::Pendentes);
     db::Query integrado(m_context.database,
