@@ -10,7 +10,7 @@
 namespace rot::cli {
 
 // Exit statuses of every command.
-enum ExitStatus { Finished = 0, Stopped = 1, BadUsage = 2, Inconsistencies = 3 };
+enum ExitStatus { Finished = 0, Stopped = 1, BadUsage = 2, Inconsistencies = 3, NeedsAttention = 4 };
 
 // Wrong words on the command line; main prints it with the usage and exits 2.
 class UsageError : public Error {

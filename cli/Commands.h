@@ -12,5 +12,6 @@ int importCommand(const QStringList &arguments);
 int tripCommand(const QStringList &arguments);
 int cnpjCommand(const QStringList &arguments);
 int cepCommand(const QStringList &arguments);
+int consoleCommand(const QStringList &arguments);
 
 } // namespace rot::cli

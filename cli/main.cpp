@@ -36,6 +36,13 @@ const Command kCommands[] = {
     {"cnpj", "cnpj --company N CNPJ UF                      (SEFAZ register, through the NF-e middleware)",
      rot::cli::cnpjCommand},
     {"cep", "cep --company N 01310-100                      (postal-code service)", rot::cli::cepCommand},
+    {"console",
+     "console list [--company N] [--api ID] [--from dd/mm/yyyy --to dd/mm/yyyy] [--pending] [--json]\n"
+     "  roteirizacao console show ID [--json]\n"
+     "  roteirizacao console retry (ID... | --pending [--api ID])\n"
+     "  roteirizacao console resolve ID... --reason TEXT\n"
+     "  roteirizacao console pending [--api ID]          (exit 4 while calls need attention)",
+     rot::cli::consoleCommand},
 };
 
 void printUsage()
@@ -44,7 +51,8 @@ void printUsage()
     for (const Command &command : kCommands)
         std::fprintf(stderr, "  roteirizacao %s\n", command.usage);
     std::fputs("Every command also takes --conninfo \"libpq connection string\" (default: the PG* environment).\n"
-               "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies.\n",
+               "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies,\n"
+               "4 integrations need attention (console pending).\n",
                stderr);
 }
 

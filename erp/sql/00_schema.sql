@@ -115,6 +115,20 @@ create table orvex_mat.integracao_log (
   resolve_integracao     numeric(1)
 );
 create index integracao_log_recurso on orvex_mat.integracao_log (id_integracao_recurso);
+create index integracao_log_pendente on orvex_mat.integracao_log (id_integracao_log) where resolve_integracao = 1;
+
+-- What the command that logged a call was doing, so that the console can run it again:
+-- the command ("Envia Pedido", "Envia Carga", "Processa Retorno", "Envia", "Resolve",
+-- "Cancela", "Cancela Rota"), its company and its subject (an order, a vehicle, a load).
+-- Rows logged by other programs have none.
+create table orvex_mat.integracao_log_comando (
+  id_integracao_log  numeric(15) primary key references orvex_mat.integracao_log on delete cascade,
+  comando            varchar(30) not null,
+  codigo_empresa     numeric(15),
+  tipo_assunto       varchar(10) not null,
+  assunto            varchar(200)
+);
+create index integracao_log_comando_assunto on orvex_mat.integracao_log_comando (tipo_assunto, assunto);
 
 -- ---------------------------------------------------------------- ORVEX_VEN.ENTIDADE (people and companies behind clients, suppliers, carriers)
 

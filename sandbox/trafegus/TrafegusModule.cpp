@@ -64,6 +64,11 @@ void TrafegusModule::install(Routes &routes, const ModuleContext &context)
 {
     installConfiguration(routes, context, name(), [this](const nlohmann::json &data) { configure(data); });
 
+    // The account's own address: a connection test.
+    routes.service("GET", R"(/trafegus/?)", [this](const httplib::Request &request, httplib::Response &response) {
+        if (authorised(request, response))
+            reply(response, 200, {{"error", false}, {"mensagem", "Autenticado"}});
+    });
     routes.service("GET", R"(/trafegus/veiculo/([^/]+))", [this](const httplib::Request &request, httplib::Response &response) {
         if (!authorised(request, response))
             return;

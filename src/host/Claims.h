@@ -20,6 +20,7 @@ enum class ClaimKind {
     Order = 1,
     Vehicle = 2,
     Load = 3,
+    IntegrationLogRow = 4,
 };
 
 // Claims keys for the rest of the open transaction, without waiting, in

@@ -109,13 +109,36 @@ QString IntegrationConsole::pointerText(const QDateTime &moment)
     return moment.toString(kPointerFormat);
 }
 
-void IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label,
-                                             const QString &resposta, const QString &envio, const QString &chave,
-                                             int status, double idApi, bool failed)
+QString LoggedCommand::subjectCode(Subject subject)
+{
+    switch (subject) {
+    case Subject::Order:
+        return QStringLiteral("PEDIDO");
+    case Subject::Vehicle:
+        return QStringLiteral("VEICULO");
+    case Subject::Load:
+        return QStringLiteral("ROMANEIO");
+    case Subject::Company:
+        break;
+    }
+    return QStringLiteral("EMPRESA");
+}
+
+std::optional<LoggedCommand::Subject> LoggedCommand::subjectOf(const QString &code)
+{
+    for (Subject subject : {Subject::Order, Subject::Vehicle, Subject::Load, Subject::Company})
+        if (subjectCode(subject) == code)
+            return subject;
+    return std::nullopt;
+}
+
+double IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label,
+                                               const QString &resposta, const QString &envio, const QString &chave,
+                                               int status, double idApi, bool failed, const LoggedCommand *command)
 {
     const ResourceRow row = resource(idApi, nomeRecurso);
     if (!row.found)
-        return;
+        return 0;
     Outcome result = outcome(status);
     if (failed && result.resolveIntegracao == 0)
         result = outcome(999); // pending on the client's side, as a refusal before any call
@@ -125,7 +148,8 @@ void IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int kin
         " CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"
         " VALUES (:id, :id_recurso, :timestamp_log, :identificador, :chave, :situacao, :json_envio, :json_retorno,"
         " :mensagem_retorno, :resolve_integracao)"));
-    insert.setParam(QStringLiteral("id"), ProximoSequencial(m_db, QStringLiteral("orvex_mat.sq_integracao_log")));
+    const double id = ProximoSequencial(m_db, QStringLiteral("orvex_mat.sq_integracao_log"));
+    insert.setParam(QStringLiteral("id"), id);
     insert.setParam(QStringLiteral("id_recurso"), row.idIntegracaoRecurso);
     insert.setParam(QStringLiteral("timestamp_log"), now.toString(kShortDateFormat + QStringLiteral(" HH:mm:ss")));
     insert.setParam(QStringLiteral("identificador"), identificador(kind, label));
@@ -143,6 +167,19 @@ void IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int kin
     pointer.setParam(QStringLiteral("ponteiro"), pointerText(now));
     pointer.setParam(QStringLiteral("id_recurso"), row.idIntegracaoRecurso);
     pointer.exec();
+
+    if (command) {
+        db::Query context(m_db, QStringLiteral(
+            "INSERT INTO ORVEX_MAT.INTEGRACAO_LOG_COMANDO (ID_INTEGRACAO_LOG, COMANDO, CODIGO_EMPRESA, TIPO_ASSUNTO, ASSUNTO)"
+            " VALUES (:id, :comando, :codigo_empresa, :tipo_assunto, :assunto)"));
+        context.setParam(QStringLiteral("id"), id);
+        context.setParam(QStringLiteral("comando"), command->comando);
+        context.setParam(QStringLiteral("codigo_empresa"), command->codigoEmpresa);
+        context.setParam(QStringLiteral("tipo_assunto"), LoggedCommand::subjectCode(command->subject));
+        context.setParam(QStringLiteral("assunto"), command->assunto);
+        context.exec();
+    }
+    return id;
 }
 
 } // namespace rot::monitoring

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace rot::db {
 class Database;
@@ -22,6 +23,20 @@ struct ResourceRow {
     QString recurso;     // the resource's URL
     double idIntegracaoRecurso = 0;
     QString dataInicial; // the pointer, "dd/mm/yyyy hh:mm:ss", empty when never logged
+};
+
+// What a command was doing when it logged a call: the command ("Envia Pedido",
+// "Envia Carga", "Processa Retorno", "Envia", "Resolve", "Cancela", "Cancela Rota"),
+// its company and its subject, so that the console can run it again.
+struct LoggedCommand {
+    enum class Subject { Order, Vehicle, Load, Company };
+    QString comando;
+    double codigoEmpresa = 0;
+    Subject subject = Subject::Company;
+    QString assunto; // the order, vehicle, load or company number
+
+    static QString subjectCode(Subject subject);
+    static std::optional<Subject> subjectOf(const QString &code);
 };
 
 // The integration console's tables: API accounts, their resources and the call log.
@@ -53,9 +68,11 @@ public:
     // Writes one log row and moves the resource's pointer to now; nothing when
     // the API has no such resource. Texts arrive already masked. A failed call
     // needs attention whatever its status: a refusal the platform answered 200
-    // to is pending, not concluded.
-    void gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label, const QString &resposta,
-                             const QString &envio, const QString &chave, int status, double idApi, bool failed = false);
+    // to is pending, not concluded. The command, when there is one, is kept
+    // beside the row. Returns the row's id, 0 when nothing was written.
+    double gravarLogIntegracao(const QString &nomeRecurso, int kind, const QString &label, const QString &resposta,
+                               const QString &envio, const QString &chave, int status, double idApi, bool failed = false,
+                               const LoggedCommand *command = nullptr);
 
 private:
     db::Database &m_db;

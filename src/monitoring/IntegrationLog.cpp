@@ -19,7 +19,8 @@ void IntegrationLog::gravarLogIntegracao(const QString &resource, int kind, cons
                                          int status, int idApi, bool failed)
 {
     m_console.gravarLogIntegracao(resource, kind, m_connection.mask(label), m_connection.quoted(resposta),
-                                  m_connection.mask(envio), m_connection.mask(chave), status, idApi, failed);
+                                  m_connection.mask(envio), m_connection.mask(chave), status, idApi, failed,
+                                  m_command ? &*m_command : nullptr);
 }
 
 } // namespace rot::monitoring

@@ -19,10 +19,15 @@ public:
 
     IntegrationConsole &console() { return m_console; }
 
+    // Every row written from now on is kept with this command; none after endCommand().
+    void beginCommand(const LoggedCommand &command) { m_command = command; }
+    void endCommand() { m_command.reset(); }
+
 private:
     MonitoringLog &m_screen;
     const PlatformConnection &m_connection;
     IntegrationConsole m_console;
+    std::optional<LoggedCommand> m_command;
 };
 
 } // namespace rot::monitoring

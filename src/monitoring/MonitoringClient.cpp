@@ -24,6 +24,20 @@ void MonitoringClient::show()
     m_connection.setPlatform(platform(), platform() == Platform::Trafegus ? trafegusApp() : QString());
 }
 
+bool MonitoringClient::showApi(int idApi)
+{
+    show();
+    for (Platform candidate : {Platform::Ravex, Platform::Trafegus, Platform::PathFind}) {
+        if (idApi <= 0 || m_parameters.apiId(candidate) != idApi)
+            continue;
+        m_parameters.layoutIntegracao = providerCode(candidate);
+        m_state.vIdApi = idApi;
+        m_connection.setPlatform(candidate, candidate == Platform::Trafegus ? trafegusApp() : QString());
+        return true;
+    }
+    return false;
+}
+
 QString MonitoringClient::trafegusApp()
 {
     const QString setting = Settings::value(QStringLiteral("TRAFEGUS_APP")).trimmed();
@@ -190,6 +204,34 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
     return true;
 }
 
+MonitoringClient::ConnectionOutcome MonitoringClient::testaConexao()
+{
+    const ResourceRow row = m_log.console().resource(m_state.vIdApi, QStringLiteral("Authenticate"));
+    m_connection.addSecret(row.senha);
+    m_connection.addSecret(row.token);
+    if (row.usuario.isEmpty() || row.senha.isEmpty())
+        return {false, tr("Atenção, recurso login não parametrizado no Console de Integração")};
+    m_connection.forgetLastCall();
+    QString body;
+    try {
+        if (m_connection.usesToken()) {
+            Answer answer;
+            m_connection.requestToken(row, body, answer);
+        } else {
+            m_connection.useAccount(row.usuario, row.senha);
+            m_connection.send("GET", row.recurso, QString());
+        }
+        return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao).arg(m_connection.lastStatus())};
+    } catch (const std::exception &error) {
+        // An account taken but answered with no JSON is still a connection.
+        const int status = m_connection.lastStatus();
+        if (!m_connection.usesToken() && status >= 200 && status <= 299)
+            return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao).arg(status)};
+        const QString detail = !lastResponse().isEmpty() ? lastResponse() : messageOf(error);
+        return {false, tr("Conexão recusada por %1 (HTTP %2): %3").arg(row.integracao).arg(status).arg(quoted(detail))};
+    }
+}
+
 void MonitoringClient::prepare()
 {
     if (!validaParametrizacao(platform(), m_state.vIdApi) || !autenticacao(QStringLiteral("Authenticate"), m_state.vIdApi))
@@ -308,8 +350,26 @@ std::unique_ptr<Claim> MonitoringClient::claimOrStop(ClaimKind kind, qint64 key,
     throw CommandStop(sentence);
 }
 
-bool MonitoringClient::runCommand(const QString &action, const std::function<void()> &operation)
+namespace {
+
+// The command's rows are kept with it while it runs, whichever way it ends.
+class CommandInLog {
+public:
+    CommandInLog(IntegrationLog &log, const LoggedCommand &command) : m_log(log) { m_log.beginCommand(command); }
+    ~CommandInLog() { m_log.endCommand(); }
+    CommandInLog(const CommandInLog &) = delete;
+    CommandInLog &operator=(const CommandInLog &) = delete;
+
+private:
+    IntegrationLog &m_log;
+};
+
+} // namespace
+
+bool MonitoringClient::runCommand(const QString &action, LoggedCommand::Subject subject, const QString &assunto,
+                                  const std::function<void()> &operation)
 {
+    const CommandInLog inLog(m_log, {action, m_state.vCodigoEmpresa, subject, assunto});
     m_state.actionButton = action;
     // Nothing of an earlier command is logged against this one.
     m_lastResourceName.clear();

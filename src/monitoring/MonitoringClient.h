@@ -75,6 +75,18 @@ public:
 
     // Reads the monitoring parameters and picks the provider's API (the screen's show).
     void show();
+    // show(), then the platform whose parameter names API idApi, whichever the
+    // provider code is: a logged call runs again on the platform it went to.
+    // False when no parameter names it.
+    bool showApi(int idApi);
+
+    // "Testar conexão": the account's authentication call, made whatever token is
+    // stored, and its outcome in words; nothing stored, nothing logged.
+    struct ConnectionOutcome {
+        bool ok = false;
+        QString words;
+    };
+    ConnectionOutcome testaConexao();
 
     bool validaParametrizacao(Platform platform, int idApi);
     bool autenticacao(const QString &resource, int idApi);
@@ -134,9 +146,11 @@ public:
     // line `sentence` and a CommandStop.
     std::unique_ptr<Claim> claimOrStop(ClaimKind kind, qint64 key, const QString &sentence);
 
-    // A button: the command's operation with every error caught, shown and logged.
+    // A button: the command's operation with every error caught, shown and logged,
+    // each log row kept with the command and its subject (assunto).
     // False when an error (the silent stop included) ended the operation.
-    bool runCommand(const QString &action, const std::function<void()> &operation);
+    bool runCommand(const QString &action, LoggedCommand::Subject subject, const QString &assunto,
+                    const std::function<void()> &operation);
 
     QString mask(const QString &text) const { return m_connection.mask(text); }
     // An answer as a log line or a log row shows it: masked, then quoted.

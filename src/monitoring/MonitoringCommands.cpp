@@ -33,7 +33,8 @@ MonitoringCommands::MonitoringCommands(db::Database &db, net::HttpClient &http, 
 
 bool MonitoringCommands::enviaPedido(double sequencialPedido, const QString &descricaoTipoCliente)
 {
-    return m_client.runCommand(QStringLiteral("Envia Pedido"), [&] {
+    return m_client.runCommand(QStringLiteral("Envia Pedido"), LoggedCommand::Subject::Order,
+                               db::Value(sequencialPedido).toText(), [&] {
         RavexOrders(m_client).operacaoEnviaPedido(sequencialPedido, descricaoTipoCliente);
     });
 }
@@ -52,12 +53,22 @@ bool MonitoringCommands::enviaPedidosMarcados(const std::vector<TickedOrder> &or
 
 bool MonitoringCommands::enviaCarga(double codigoEquipamento)
 {
-    return m_client.runCommand(QStringLiteral("Envia Carga"), [&] { RavexOrders(m_client).operacaoEnviaCarga(codigoEquipamento); });
+    return m_client.runCommand(QStringLiteral("Envia Carga"), LoggedCommand::Subject::Vehicle,
+                               db::Value(codigoEquipamento).toText(),
+                               [&] { RavexOrders(m_client).operacaoEnviaCarga(codigoEquipamento); });
 }
 
 bool MonitoringCommands::processaRetorno()
 {
-    return m_client.runCommand(QStringLiteral("Processa Retorno"), [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
+    return m_client.runCommand(QStringLiteral("Processa Retorno"), LoggedCommand::Subject::Company,
+                               db::Value(m_client.state().vCodigoEmpresa).toText(),
+                               [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
+}
+
+bool MonitoringCommands::autentica()
+{
+    return m_client.runCommand(QStringLiteral("Autenticação"), LoggedCommand::Subject::Company,
+                               db::Value(m_client.state().vCodigoEmpresa).toText(), [&] { m_client.prepare(); });
 }
 
 bool MonitoringCommands::envia(qint64 sequencialRomaneio)
@@ -88,7 +99,8 @@ bool MonitoringCommands::tripOperation(const QString &action, qint64 sequencialR
         m_client.exibirLog(TripQueries::loadNotFound(sequencialRomaneio), LogColor::Red);
         return false;
     }
-    return m_client.runCommand(action, [&] { (TripOperations(m_client, sequencialRomaneio).*operation)(); });
+    return m_client.runCommand(action, LoggedCommand::Subject::Load, QString::number(sequencialRomaneio),
+                               [&] { (TripOperations(m_client, sequencialRomaneio).*operation)(); });
 }
 
 } // namespace rot::monitoring

@@ -36,6 +36,9 @@ public:
     bool enviaPedidosMarcados(const std::vector<TickedOrder> &orders);
     bool enviaCarga(double codigoEquipamento);
     bool processaRetorno();
+    // The account's authentication alone: a new token when the stored one is
+    // no longer valid. False when it was refused.
+    bool autentica();
 
     // Trip mode, on load sequencialRomaneio: "Envia", "Resolve", "Cancela", "Cancelar Rotas".
     // False when an error ended the operation (shown and logged).

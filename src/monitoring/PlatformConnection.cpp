@@ -130,17 +130,23 @@ void PlatformConnection::addSecret(const QString &secret)
         m_secrets.append(secret);
 }
 
-QString PlatformConnection::mask(const QString &text) const
+QString maskSecrets(const QString &text, const QStringList &secrets)
 {
     QString masked = text;
-    for (const QString &secret : m_secrets) {
-        // As written, as a form field carries it and as a JSON string carries it.
+    for (const QString &secret : secrets) {
+        if (secret.isEmpty())
+            continue;
         QString escaped = net::toText(net::fromText(secret));
         escaped = escaped.mid(1, escaped.size() - 2);
         for (const QString &form : {secret, formField(secret), escaped})
             masked.replace(form, kMask);
     }
     return masked;
+}
+
+QString PlatformConnection::mask(const QString &text) const
+{
+    return maskSecrets(text, m_secrets);
 }
 
 QString PlatformConnection::quoted(const QString &answer) const

@@ -29,6 +29,10 @@ struct Answer {
     bool notFound() const;
 };
 
+// Every secret of the list masked in text: as written, as a form field carries
+// it and as a JSON string carries it.
+QString maskSecrets(const QString &text, const QStringList &secrets);
+
 // The connection to the monitoring platform: its requests with the
 // authentication the account asks for, the token request, and the masking of
 // every password and token it has seen, so that none reaches a log unmasked.

@@ -19,6 +19,17 @@ Platform platformOf(const QString &layoutIntegracao)
     }
 }
 
+QString providerCode(Platform platform)
+{
+    switch (platform) {
+    case Platform::Ravex: return QStringLiteral("X");
+    case Platform::Trafegus: return QStringLiteral("T");
+    case Platform::PathFind: return QStringLiteral("P");
+    case Platform::None: break;
+    }
+    return {};
+}
+
 std::unique_ptr<TripPlatform> tripPlatform(Platform platform, MonitoringClient &client, qint64 sequencialRomaneio)
 {
     switch (platform) {

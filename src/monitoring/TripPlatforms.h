@@ -10,6 +10,7 @@ enum class Platform { None, Ravex, Trafegus, PathFind };
 
 // The one place the provider codes are read ('X' Ravex, 'T' Trafegus, 'P' PathFind).
 Platform platformOf(const QString &layoutIntegracao);
+QString providerCode(Platform platform);
 
 class MonitoringClient;
 class TripPlatform;

@@ -37,6 +37,7 @@ std::optional<Answer> RavexOrders::call(const Operation &operation, const QByteA
         m_client.failure(operation.pendingLabel, body, operation.failureSentence, error);
         if (operation.style == Style::Stop)
             throw CommandStop(m_client.lastResponse());
+        logFailure(operation, body, error);
         return std::nullopt;
     };
     // An address it cannot fill stops the command before the call.
@@ -48,12 +49,21 @@ std::optional<Answer> RavexOrders::call(const Operation &operation, const QByteA
         return failed(&error);
     }
     if (!answer.succeeded()) {
-        if (operation.quietWhenUnsuccessful)
-            return std::nullopt;
-        return failed(nullptr);
+        if (!operation.quietWhenUnsuccessful)
+            return failed(nullptr);
+        m_client.state().vStatusCode = answer.status;
+        logFailure(operation, body, nullptr);
+        return std::nullopt;
     }
     m_client.state().vStatusCode = answer.status;
     return answer;
+}
+
+void RavexOrders::logFailure(const Operation &operation, const QString &body, const std::exception *error)
+{
+    const QString answer = !m_client.lastResponse().isEmpty() || !error ? m_client.lastResponse() : messageOf(*error);
+    m_client.gravarLogIntegracao(operation.resource, 0, operation.pendingLabel, answer, body, operation.key,
+                                 m_client.state().vStatusCode, m_client.state().vIdApi, true);
 }
 
 void RavexOrders::writeBack(const QString &table, const QString &keyColumn, const db::Value &key, const QString &id)
@@ -230,7 +240,8 @@ bool RavexOrders::enviarProdutos(const db::DataSet &item)
     const db::Value produto = item.field(QStringLiteral("SEQUENCIAL_PRODUTO"));
     const QString text = net::toText(ravex::produto(item));
     const auto answer = call({QStringLiteral("enviarProdutos"), tr("Enviando Produto: %1").arg(produto.toText()),
-                              QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - %1, verifique no console de integração"), Style::ReturnFalse},
+                              QStringLiteral("Envio de Produto Pendente"), tr("Atenção! Falha no Envio do Produto - %1, verifique no console de integração"), Style::ReturnFalse,
+                              produto.toText()},
                              "POST", [](const QString &r) { return r; }, text);
     if (!answer)
         return false;
@@ -263,7 +274,7 @@ bool RavexOrders::enviarPedido()
         ravex::pedido(*m_qPedido, pesoBruto, bodyvalue::text(m_client.parameters().idEmpresaRavex)));
     const auto answer = call({QStringLiteral("enviarPedido"), tr("Enviando Pedido"),
                               QStringLiteral("Envio de Pedido Pendente"), tr("Atenção! Falha no Envio do Pedido - %1, verique no console de integração"),
-                              Style::ReturnFalse},
+                              Style::ReturnFalse, db::Value(m_sequencialPedido).toText()},
                              "POST", [](const QString &r) { return r; }, text);
     if (!answer)
         return false;
@@ -281,7 +292,8 @@ bool RavexOrders::enviarItensPedido(const db::DataSet &item)
     const QString text = net::toText(ravex::itemPedido(item));
     Operation operation{QStringLiteral("enviarItensPedido"), tr("Enviando Item: %1").arg(sequencialItem.toText()),
                         QStringLiteral("Envio de Itens do Pedido Pendente"),
-                        tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração"), Style::ReturnFalse};
+                        tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração"), Style::ReturnFalse,
+                        sequencialItem.toText()};
     operation.quietWhenUnsuccessful = true;
     const auto answer = call(operation, "POST",
                              [&](const QString &r) {

@@ -37,8 +37,12 @@ private:
         QString pendingLabel;
         QString failureSentence; // %1: the answer (or the error)
         Style style;
-        bool quietWhenUnsuccessful = false; // an unsuccessful answer is no failure of its own
+        QString key; // of the failure row of a ReturnFalse-style call: what was being sent
+        bool quietWhenUnsuccessful = false; // an unsuccessful answer shows no line of its own
     };
+    // A ReturnFalse-style call ends without the button's log row: its own
+    // failure row goes under its pending label, so that the console shows it.
+    void logFailure(const Operation &operation, const QString &body, const std::exception *error);
     // The call pattern up to the success rule; nothing when the operation failed
     // in the ReturnFalse style or the answer was quietly unsuccessful.
     std::optional<Answer> call(const Operation &operation, const QByteArray &method,

@@ -1,7 +1,9 @@
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
 
 #include "monitoring/TripQueries.h"
+#include "monitoring/widgets/IntegrationConsoleScreen.h"
 #include "platform/db/Query.h"
+#include "platform/ui/EventGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rot {
@@ -54,6 +57,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(db::Databas
     layout->addWidget(m_memoRetorno, 1);
 
     m_commands = std::make_unique<monitoring::MonitoringCommands>(db, m_http, *this, codigoEmpresa);
+
+    m_btnConsole = addToolButton(QStringLiteral("btnConsoleIntegracao"), tr("Console"), tr("Console de Integração"));
+    connect(m_btnConsole, &QToolButton::clicked, this, [this] {
+        ui::guarded(m_btnConsole, [this] { IntegrationConsoleScreen::open(this, m_db, m_codigoEmpresa); });
+    });
 
     // The trip-mode operations act on a load that no command of the main screen names.
     m_btnEnvia = addButton(QStringLiteral("btn_Envia"), tr("Envia"), true);
@@ -119,12 +127,18 @@ TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() = defaul
 void TF_IntegracaoMonitoramentoViagens::run(QWidget *owner, db::Database &db, double codigoEmpresa,
                                             const std::function<void(monitoring::MonitoringCommands &)> &command)
 {
+    showWhile(owner, db, codigoEmpresa, [&](TF_IntegracaoMonitoramentoViagens &form) { command(form.commands()); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::showWhile(QWidget *owner, db::Database &db, double codigoEmpresa,
+                                                  const std::function<void(TF_IntegracaoMonitoramentoViagens &)> &work)
+{
     TF_IntegracaoMonitoramentoViagens form(db, codigoEmpresa, owner);
     form.pnlRomaneio()->hide();
     form.pnlOperacoes()->hide();
     form.show();
     QCoreApplication::processEvents();
-    command(form.commands());
+    work(form);
     form.hide();
     form.exec();
 }

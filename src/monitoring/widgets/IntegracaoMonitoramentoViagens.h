@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QToolButton;
 
 namespace rot::db {
 class Database;
@@ -33,6 +34,9 @@ public:
     // while the command runs, then modally so that the user reads its log.
     static void run(QWidget *owner, db::Database &db, double codigoEmpresa,
                     const std::function<void(monitoring::MonitoringCommands &)> &command);
+    // The same for any work that tells its lines here (the console's retries).
+    static void showWhile(QWidget *owner, db::Database &db, double codigoEmpresa,
+                          const std::function<void(TF_IntegracaoMonitoramentoViagens &)> &work);
 
     // Trip mode on load sequencialRomaneio: the load panel filled, the operation
     // buttons ("Envia", "Resolve", "Cancela", "Cancelar Rotas") acting on it.
@@ -57,6 +61,7 @@ public:
     QLineEdit *edtRomaneio() const { return m_edtRomaneio; }
     QLineEdit *edtTransportador() const { return m_edtTransportadora; }
     QLineEdit *edtPlaca() const { return m_edtPlaca; }
+    QToolButton *btnConsole() const { return m_btnConsole; }
 
 private:
     QPushButton *addButton(const QString &name, const QString &caption, bool visible);
@@ -72,6 +77,7 @@ private:
     QLineEdit *m_edtRomaneio;
     QLineEdit *m_edtTransportadora;
     QLineEdit *m_edtPlaca;
+    QToolButton *m_btnConsole = nullptr;
     QPushButton *m_btnEnviaCarga = nullptr;
     QPushButton *m_btnProcessaRetorno = nullptr;
     QPushButton *m_btnEnviaPedidos = nullptr;

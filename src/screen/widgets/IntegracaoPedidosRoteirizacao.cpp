@@ -16,6 +16,8 @@
 #include "platform/widgets/grid/GridPrinter.h"
 #include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
 #include "screen/widgets/ProgressPanel.h"
+#include "monitoring/console/LogBook.h"
+#include "monitoring/widgets/IntegrationConsoleScreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +116,16 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(TDataModule_L
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pgPrincipal, 1);
     layout->addWidget(m_progress);
+    // The status line: the calls to the platforms that need attention, a click from the console.
+    m_integracoesPendentes = new QToolButton(clientArea());
+    m_integracoesPendentes->setObjectName(QStringLiteral("lblIntegracoesPendentes"));
+    m_integracoesPendentes->setAutoRaise(true);
+    m_integracoesPendentes->setCursor(Qt::PointingHandCursor);
+    m_integracoesPendentes->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    m_integracoesPendentes->hide();
+    layout->addWidget(m_integracoesPendentes, 0, Qt::AlignLeft);
+    connect(m_integracoesPendentes, &QToolButton::clicked, this,
+            [this] { ui::guarded(m_integracoesPendentes, [this] { openConsole(true); }); });
 
     connect(m_pgPrincipal, &QTabWidget::currentChanged, this, [this](int) {
         ui::guarded(m_pgPrincipal, [this] {
@@ -184,6 +196,21 @@ void TF_IntegracaoPedidosRoteirizacao::buildToolBar()
                                        tr("Processar Arquivo de Retorno"));
     connect(m_localizar, &QToolButton::clicked, this, [this] { ui::guarded(m_localizar, [this] { B_LocalizarClick(); }); });
     connect(m_gerar, &QToolButton::clicked, this, [this] { ui::guarded(m_gerar, [this] { B_GerarClick(); }); });
+    m_console = addToolButton(QStringLiteral("B_Console"), tr("&Console"), tr("Console de Integração"));
+    connect(m_console, &QToolButton::clicked, this, [this] { ui::guarded(m_console, [this] { openConsole(false); }); });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::openConsole(bool pendingOnly)
+{
+    IntegrationConsoleScreen::open(this, m_db, m_empresa->currentData().toDouble(), pendingOnly);
+    refreshPendingIntegrations();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::refreshPendingIntegrations()
+{
+    const int pending = monitoring::LogBook(m_db).pendingCount();
+    m_integracoesPendentes->setText(pending == 1 ? tr("1 integração pendente") : tr("%1 integrações pendentes").arg(pending));
+    m_integracoesPendentes->setVisible(pending > 0);
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::buildPedidosTab()
@@ -416,6 +443,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     aplicaModo(routingSystem());
     m_pgPrincipal->setCurrentWidget(page(QStringLiteral("tabPedidos")));
     m_pgPedidos->setCurrentWidget(page(QStringLiteral("tabPedidoPendente")));
+    refreshPendingIntegrations();
     m_progress->hideProgress();
 }
 
@@ -531,6 +559,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
     else if (current == page(QStringLiteral("tabPedidosInconsistente")))
         abrePeloPeriodo(query(QStringLiteral("Q_PedidosInconsistente")));
     abrePeloPeriodo(query(QStringLiteral("qryRetorno")));
+    refreshPendingIntegrations();
     m_progress->hideProgress();
     QApplication::processEvents();
 }

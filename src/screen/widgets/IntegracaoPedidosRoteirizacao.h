@@ -41,6 +41,9 @@ public:
 
     // Commands, as the controls run them.
     void B_LocalizarClick();
+    // The integration console, on the rows that need attention when asked; the count read again after.
+    void openConsole(bool pendingOnly);
+    void refreshPendingIntegrations();
     void selecionarPedidos(ui::DataGrid &grid, int acao); // 0 untick, 1 tick, 2 invert
     void selecionarCargaInicial(ui::DataGrid &grid, int acao);
     void exportarParaExcel(ui::DataGrid &grid);
@@ -63,6 +66,9 @@ public:
     QToolButton *B_Localizar() const { return m_localizar; }
     QToolButton *B_Gerar() const { return m_gerar; }
     QToolButton *B_ProcessarRetorno() const { return m_processarRetorno; }
+    QToolButton *B_Console() const { return m_console; }
+    // "3 integrações pendentes" in the status line, hidden when none; a click opens the console on them.
+    QToolButton *lblIntegracoesPendentes() const { return m_integracoesPendentes; }
     QToolButton *btnVisualizarArq() const { return m_visualizarArquivo; }
     QToolButton *btnDetalhesRota() const { return m_detalhesRota; }
     QToolButton *btnExcluirRota() const { return m_excluirRota; }
@@ -128,6 +134,8 @@ private:
     QToolButton *m_localizar = nullptr;
     QToolButton *m_gerar = nullptr;
     QToolButton *m_processarRetorno = nullptr;
+    QToolButton *m_console = nullptr;
+    QToolButton *m_integracoesPendentes = nullptr;
     QToolButton *m_visualizarArquivo = nullptr;
     QTabWidget *m_pgPrincipal = nullptr;
     QTabWidget *m_pgPedidos = nullptr;

@@ -1,0 +1,192 @@
+#include "monitoring/console/LogRetry.h"
+
+#include "host/Claims.h"
+#include "monitoring/IntegrationConsole.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/console/LogBook.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Progress.h"
+
+#include <algorithm>
+
+namespace rot::monitoring {
+
+namespace {
+
+// The lines go on to the screen; the red ones are counted, the last one kept
+// as the reason of a retry that failed.
+class WatchedLog : public MonitoringLog {
+public:
+    explicit WatchedLog(MonitoringLog &screen) : m_screen(screen) {}
+    void exibirLog(const QString &texto, LogColor cor) override
+    {
+        if (cor == LogColor::Red) {
+            ++m_red;
+            m_lastRed = texto;
+        }
+        m_screen.exibirLog(texto, cor);
+    }
+    int redLines() const { return m_red; }
+    const QString &lastRed() const { return m_lastRed; }
+
+private:
+    MonitoringLog &m_screen;
+    int m_red = 0;
+    QString m_lastRed;
+};
+
+bool exists(db::Database &db, const QString &sql, const QString &key, double company)
+{
+    db::Query query(db, sql);
+    query.setParam(QStringLiteral("chave"), key.toDouble());
+    query.setParam(QStringLiteral("codigo_empresa"), company);
+    query.open();
+    return query.recordCount() > 0;
+}
+
+bool isAuthentication(const LogEntry &entry)
+{
+    return entry.resource.compare(QLatin1String("Authenticate"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+LogRetry::LogRetry(db::Database &db, net::HttpClient &http, MonitoringLog &log) : m_db(db), m_http(http), m_log(log) {}
+
+std::vector<RetryOutcome> LogRetry::retry(const std::vector<double> &ids, ui::Progress &progress)
+{
+    std::vector<RetryOutcome> outcomes;
+    progress.showProgress(int(ids.size()), tr("Reenviando..."));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        progress.setLabel(tr("Reenviando o registro %1...").arg(db::Value(ids[i]).toText()));
+        outcomes.push_back(retry(ids[i]));
+        progress.setPosition(int(i + 1));
+    }
+    progress.hideProgress();
+    const auto succeeded = std::count_if(outcomes.begin(), outcomes.end(), [](const RetryOutcome &o) { return o.ok; });
+    m_log.exibirLog(tr("%1 de %2 registro(s) reenviado(s) com sucesso.").arg(succeeded).arg(outcomes.size()),
+                    succeeded == qsizetype(outcomes.size()) ? LogColor::Green : LogColor::Red);
+    return outcomes;
+}
+
+RetryOutcome LogRetry::retry(double id)
+{
+    const QString number = db::Value(id).toText();
+    // Two workstations retrying one row would send its subject twice.
+    const Claim claim(m_db, ClaimKind::IntegrationLogRow, qint64(id));
+    if (!claim.isHeld())
+        return {id, false, tr("O registro %1 está sendo reenviado por outra estação.").arg(number)};
+    const std::optional<LogEntry> entry = LogBook(m_db).row(id);
+    if (!entry)
+        return {id, false, tr("O registro %1 não existe no log de integração.").arg(number)};
+    if (!entry->pending)
+        return {id, true, tr("O registro %1 já está resolvido.").arg(number)};
+    m_log.exibirLog(tr("Reenviando o registro %1: %2 %3").arg(number, entry->resource, entry->label), LogColor::Black);
+    return retryEntry(*entry);
+}
+
+RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
+{
+    QString refusal;
+    if (entry.comando.isEmpty() && !isAuthentication(entry))
+        refusal = tr("O registro %1 não diz que comando o gravou; não pode ser reenviado.").arg(db::Value(entry.id).toText());
+    else if (!entry.comando.isEmpty())
+        refusal = missingSubject(entry);
+    if (!refusal.isEmpty()) {
+        m_log.exibirLog(refusal, LogColor::Red);
+        return {entry.id, false, refusal};
+    }
+
+    WatchedLog watched(m_log);
+    MonitoringCommands commands(m_db, m_http, watched, entry.comando.isEmpty() ? 1 : entry.codigoEmpresa);
+    if (!commands.client().showApi(int(entry.idApi))) {
+        refusal = tr("A API %1 não está nos Parâmetros Comerciais, aba Sistema Monitoramento; o registro não pode ser reenviado.")
+                      .arg(db::Value(entry.idApi).toText());
+        m_log.exibirLog(refusal, LogColor::Red);
+        return {entry.id, false, refusal};
+    }
+    const bool ended = runCommand(entry, commands, refusal);
+    if (!ended || watched.redLines() > 0) {
+        if (refusal.isEmpty())
+            refusal = !watched.lastRed().isEmpty() ? watched.lastRed() : tr("O reenvio não foi concluído.");
+        return {entry.id, false, refusal};
+    }
+    const int closed = LogBook(m_db).resolveRetried(entry);
+    return {entry.id, true, tr("%n registro(s) resolvido(s).", nullptr, closed)};
+}
+
+bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, QString &refusal)
+{
+    const QString &comando = entry.comando;
+    const double assunto = entry.assunto.toDouble();
+    if (comando.isEmpty() || comando == QLatin1String("Autenticação"))
+        return commands.autentica();
+    if (comando == QLatin1String("Envia Pedido")) {
+        db::Query order(m_db, QStringLiteral(
+            "SELECT TC.DESCRICAO FROM ORVEX_VEN.PEDIDO P"
+            " JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
+            " LEFT JOIN ORVEX_FIN.TIPO_CLIENTE TC ON TC.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE"
+            " WHERE P.SEQUENCIAL_PEDIDO = :pedido"));
+        order.setParam(QStringLiteral("pedido"), assunto);
+        order.open();
+        const QString tipoCliente = order.recordCount() > 0 ? order.value(0, 0).toText() : QString();
+        if (!commands.enviaPedido(assunto, tipoCliente))
+            return false;
+        // An order was sent when it came out integrated: every item holds a platform id.
+        db::Query integrated(m_db, QStringLiteral(
+            "SELECT 1 FROM ORVEX_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :pedido AND SITUACAO_INTEGRACAO = 'E'"));
+        integrated.setParam(QStringLiteral("pedido"), assunto);
+        integrated.open();
+        if (integrated.recordCount() == 0)
+            refusal = tr("O pedido %1 não foi integrado.").arg(entry.assunto);
+        return integrated.recordCount() > 0;
+    }
+    if (comando == QLatin1String("Envia Carga"))
+        return commands.enviaCarga(assunto);
+    if (comando == QLatin1String("Processa Retorno"))
+        return commands.processaRetorno();
+    const qint64 load = entry.assunto.toLongLong();
+    if (comando == QLatin1String("Envia"))
+        return commands.envia(load);
+    if (comando == QLatin1String("Resolve"))
+        return commands.resolve(load);
+    if (comando == QLatin1String("Cancela"))
+        return commands.cancela(load);
+    if (comando == QLatin1String("Cancela Rota"))
+        return commands.cancelaRotas(load);
+    refusal = tr("O comando \"%1\" do registro %2 não pode ser reenviado.").arg(comando, db::Value(entry.id).toText());
+    return false;
+}
+
+QString LogRetry::missingSubject(const LogEntry &entry)
+{
+    const auto subject = LoggedCommand::subjectOf(entry.tipoAssunto);
+    if (!subject)
+        return tr("O registro %1 não diz de que é o comando; não pode ser reenviado.").arg(db::Value(entry.id).toText());
+    const QString company = db::Value(entry.codigoEmpresa).toText();
+    switch (*subject) {
+    case LoggedCommand::Subject::Order:
+        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :chave"
+                                           " AND CODIGO_EMPRESA = :codigo_empresa"),
+                      entry.assunto, entry.codigoEmpresa)
+                   ? QString()
+                   : tr("O pedido %1 não existe mais na empresa %2.").arg(entry.assunto, company);
+    case LoggedCommand::Subject::Vehicle:
+        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :chave"
+                                           " AND :codigo_empresa IS NOT NULL"),
+                      entry.assunto, entry.codigoEmpresa)
+                   ? QString()
+                   : tr("O veículo %1 não existe mais.").arg(entry.assunto);
+    case LoggedCommand::Subject::Load:
+        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :chave"
+                                           " AND CODIGO_EMPRESA = :codigo_empresa"),
+                      entry.assunto, entry.codigoEmpresa)
+                   ? QString()
+                   : tr("A carga %1 não existe mais na empresa %2.").arg(entry.assunto, company);
+    case LoggedCommand::Subject::Company:
+        break;
+    }
+    return {};
+}
+
+} // namespace rot::monitoring
