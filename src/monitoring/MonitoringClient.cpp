@@ -221,7 +221,10 @@ MonitoringClient::ConnectionOutcome MonitoringClient::testaConexao()
             m_connection.useAccount(row.usuario, row.senha);
             m_connection.send("GET", row.recurso, QString());
         }
-        return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao).arg(m_connection.lastStatus())};
+        const int status = m_connection.lastStatus();
+        if (status < 200 || status > 299)
+            return {false, tr("Conexão recusada por %1 (HTTP %2): %3").arg(row.integracao).arg(status).arg(quoted(lastResponse()))};
+        return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao).arg(status)};
     } catch (const std::exception &error) {
         // An account taken but answered with no JSON is still a connection.
         const int status = m_connection.lastStatus();

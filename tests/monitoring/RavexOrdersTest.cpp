@@ -146,8 +146,8 @@ TEST_F(RavexOrdersTest, FailedStopStyleCallsAreLoggedWithTheirStatus)
 }
 
 // Each call of "Envia Pedidos" answered in a way no platform should answer:
-// the call's failure, with its red line (and, for the calls that stop the
-// command, its failure row), nothing written back and the order left without
+// the call's failure, with its red line and its failure row (the console's
+// "verifique" must find it), nothing written back and the order left without
 // its integration status.
 TEST_F(RavexOrdersTest, EveryCallsBrokenAnswerIsItsFailure)
 {
@@ -155,7 +155,7 @@ TEST_F(RavexOrdersTest, EveryCallsBrokenAnswerIsItsFailure)
         const char *path;
         const char *alreadySent; // the objects sent before the faulted call
         const char *opening;
-        const char *row; // the failure row of a call that stops the command, else none
+        const char *row; // the start of the call's failure row
         const char *written;
     } calls[] = {
         {"/ravex/api/grupo-referencia", "", "Atenção! Falha no Envio do Grupo de Referência - ",
@@ -166,18 +166,18 @@ TEST_F(RavexOrdersTest, EveryCallsBrokenAnswerIsItsFailure)
          "select coalesce(id_integracao_ravex, '-') from orvex_fin.cliente"},
         {"/ravex/api/produto",
          "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'; update orvex_fin.cliente set id_integracao_ravex = 'C'",
-         "Atenção! Falha no Envio do Produto - ", nullptr,
+         "Atenção! Falha no Envio do Produto - ", "ENVIARPRODUTOS|Envio de Produto Pendente INCLUSÃO|",
          "select string_agg(coalesce(id_integracao_ravex, '-'), ',') from orvex_ven.produto"},
         {"/ravex/api/pedido",
          "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'; update orvex_fin.cliente set id_integracao_ravex = 'C';"
          "update orvex_ven.produto set id_integracao_ravex = 'P' || sequencial_produto",
-         "Atenção! Falha no Envio do Pedido - ", nullptr,
+         "Atenção! Falha no Envio do Pedido - ", "ENVIARPEDIDO|Envio de Pedido Pendente INCLUSÃO|",
          "select coalesce(id_integracao_ravex, '-') from orvex_ven.pedido"},
         {"/ravex/api/pedido/41/item",
          "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G'; update orvex_fin.cliente set id_integracao_ravex = 'C';"
          "update orvex_ven.produto set id_integracao_ravex = 'P' || sequencial_produto;"
          "update orvex_ven.pedido set id_integracao_ravex = '41'",
-         "Atenção! Falha no Envio de Itens do Pedido - ", nullptr,
+         "Atenção! Falha no Envio de Itens do Pedido - ", "ENVIARITENSPEDIDO|Envio de Itens do Pedido Pendente INCLUSÃO|",
          "select string_agg(coalesce(id_integracao_ravex, '-'), ',') from orvex_ven.item_pedido"},
     };
     const struct {
@@ -213,12 +213,9 @@ TEST_F(RavexOrdersTest, EveryCallsBrokenAnswerIsItsFailure)
             EXPECT_TRUE(red[0].startsWith(QString::fromUtf8(call.opening))) << red[0].left(300).toStdString();
             EXPECT_LT(red[0].size(), 2200);
             const QStringList rows = logRows();
-            if (call.row) {
-                ASSERT_EQ(rows.size(), 1);
-                EXPECT_TRUE(rows[0].startsWith(QString::fromUtf8(call.row))) << rows[0].toStdString();
-            } else {
-                EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
-            }
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_TRUE(rows[0].startsWith(QString::fromUtf8(call.row))) << rows[0].toStdString();
+            EXPECT_TRUE(rows[0].contains(QStringLiteral("|1|"))) << rows[0].toStdString();
             EXPECT_EQ(db.scalar(QString::fromUtf8(call.written)), before);
             EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.pedido_integracao"
                                                " where sequencial_pedido = 101 and situacao_integracao = 'E'")),

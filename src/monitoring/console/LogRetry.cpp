@@ -8,6 +8,7 @@
 #include "platform/ui/Progress.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rot::monitoring {
 
@@ -35,11 +36,12 @@ private:
     QString m_lastRed;
 };
 
-bool exists(db::Database &db, const QString &sql, const QString &key, double company)
+bool exists(db::Database &db, const QString &sql, const QString &key, std::optional<double> company = std::nullopt)
 {
     db::Query query(db, sql);
     query.setParam(QStringLiteral("chave"), key.toDouble());
-    query.setParam(QStringLiteral("codigo_empresa"), company);
+    if (company)
+        query.setParam(QStringLiteral("codigo_empresa"), *company);
     query.open();
     return query.recordCount() > 0;
 }
@@ -107,9 +109,11 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
     }
     const bool ended = runCommand(entry, commands, refusal);
     if (!ended || watched.redLines() > 0) {
-        if (refusal.isEmpty())
-            refusal = !watched.lastRed().isEmpty() ? watched.lastRed() : tr("O reenvio não foi concluído.");
-        return {entry.id, false, refusal};
+        // The platform's own words first.
+        const QString reason = !watched.lastRed().isEmpty() ? watched.lastRed()
+                               : !refusal.isEmpty()         ? refusal
+                                                            : tr("O reenvio não foi concluído.");
+        return {entry.id, false, reason};
     }
     const int closed = LogBook(m_db).resolveRetried(entry);
     return {entry.id, true, tr("%n registro(s) resolvido(s).", nullptr, closed)};
@@ -172,9 +176,8 @@ QString LogRetry::missingSubject(const LogEntry &entry)
                    ? QString()
                    : tr("O pedido %1 não existe mais na empresa %2.").arg(entry.assunto, company);
     case LoggedCommand::Subject::Vehicle:
-        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :chave"
-                                           " AND :codigo_empresa IS NOT NULL"),
-                      entry.assunto, entry.codigoEmpresa)
+        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :chave"),
+                      entry.assunto)
                    ? QString()
                    : tr("O veículo %1 não existe mais.").arg(entry.assunto);
     case LoggedCommand::Subject::Load:
