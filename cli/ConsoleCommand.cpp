@@ -145,10 +145,10 @@ int retry(const QStringList &arguments)
         monitoring::LogFilter filter;
         filter.idApi = apiOf(args);
         filter.pendingOnly = true;
-        const auto rows = monitoring::LogBook(session.database()).rows(filter);
-        // Oldest first: a retry that succeeds closes the earlier rows of its subject.
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            ids.push_back(it->id);
+        // Newest first: a retry that succeeds closes the earlier rows of its
+        // resource and subject, which are not sent again.
+        for (const monitoring::LogEntry &entry : monitoring::LogBook(session.database()).rows(filter))
+            ids.push_back(entry.id);
     } else {
         ids = logIds(args.positional());
     }
