@@ -3,11 +3,15 @@
 #include "fixtures/ModalWatcher.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "monitoring/widgets/IntegracaoMonitoramentoViagens.h"
+#include "monitoring/widgets/IntegrationConsoleScreen.h"
+#include "platform/widgets/grid/DataGrid.h"
 #include "monitoring/MonitoringFixture.h"
 #include "platform/db/Query.h"
 #include "screen/MainScreenFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -141,6 +145,52 @@ TEST_F(MonitoringLayout, ProcessarRetornoImportsThePlatformsRoutesAndRefreshesTh
               QStringLiteral("R7:101"));
     // The search ran again: the register list shows the route's return.
     EXPECT_EQ(s.query(QStringLiteral("qryRetorno")).recordCount(), 1);
+}
+
+// A send that fails is counted in the status line at the next search; a
+// click opens the console on the rows that need attention, the failure shown.
+TEST_F(MonitoringLayout, AFailedSendIsCountedInTheStatusLineAndOpensTheConsoleOnIt)
+{
+    db.exec(QStringLiteral("CALL orvex.fixa_sysdate('2024-03-15 14:20:00');"
+                           "update orvex_fin.tipo_cliente set id_integracao_ravex = 'G';"
+                           "update orvex_fin.cliente set id_integracao_ravex = 'C';"
+                           "update orvex_ven.produto set id_integracao_ravex = 'P' || sequencial_produto"));
+    rows.pedido(122);
+    rows.item(122);
+    TF_IntegracaoPedidosRoteirizacao &s = showScreen(1);
+    s.B_LocalizarClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.lblIntegracoesPendentes()->isHidden());
+
+    db::Query &pendentes = s.query(QStringLiteral("Q_Pedidos"));
+    pendentes.setValue(0, pendentes.requireField(QStringLiteral("SELECIONADO")), 1);
+    sandbox.scriptNext({{"path", "/ravex/api/pedido"}, {"status", 400}, {"body", R"({"success":false,"message":"sem rota"})"},
+                        {"content_type", "application/json"}});
+    s.B_GerarClick();
+    s.B_LocalizarClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(s.lblIntegracoesPendentes()->isHidden());
+    EXPECT_EQ(s.lblIntegracoesPendentes()->text(), "1 integração pendente");
+
+    QString shownRow;
+    QString answerShown;
+    bool pendingOnly = false;
+    watcher.then([&](QWidget *modal) {
+        auto *console = qobject_cast<IntegrationConsoleScreen *>(modal);
+        ASSERT_NE(console, nullptr);
+        QApplication::processEvents();
+        pendingOnly = console->pendingOnly()->isChecked();
+        ASSERT_EQ(console->logGrid()->visibleRowCount(), 1);
+        shownRow = console->logGrid()->cellText(0, console->logGrid()->columnIndex(QStringLiteral("colIDENTIFICADOR")));
+        answerShown = console->answerText()->toPlainText();
+    });
+    s.lblIntegracoesPendentes()->click();
+    QApplication::processEvents();
+
+    EXPECT_EQ(watcher.seen(), (QStringList{"Integração Monitoramento de Viagens", "Console de Integração"}));
+    EXPECT_TRUE(pendingOnly);
+    EXPECT_EQ(shownRow, "Envio de Pedido Pendente INCLUSÃO");
+    EXPECT_EQ(answerShown, "{\n  \"success\": false,\n  \"message\": \"sem rota\"\n}");
 }
 
 } // namespace

@@ -356,6 +356,8 @@ void IntegrationConsoleScreen::search()
                                        db::Value(entry.situation), db::Value(entry.pending ? tr("SIM") : tr("NÃO"))})
             values.push_back(value);
     m_log->fill(m_log->fieldNames(), std::move(values));
+    if (!m_entries.empty())
+        m_logGrid->focusRow(0);
     showEntry();
 }
 
