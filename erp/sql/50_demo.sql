@@ -486,6 +486,48 @@ begin
    where c.codigo_cliente in (select coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
                                 from orvex_ven.pedido p where p.sequencial_romaneio = 402);
 
+  -- ------------------------------------------------------------ failed calls for the integration console
+  -- One of each platform, yesterday, each kept with the command that logged it; the sandbox
+  -- answers them all again, so that "Reenviar" on them succeeds.
+  create temporary table demo_falha on commit drop as
+  select * from (values
+    (2, 1, 'enviarPedido', '09:12:05', 'Envio de Pedido Pendente INCLUSÃO', '121', 'Integração Pendente (Servidor)',
+     '{"numero":"121","unidadeId":"15"}', '{"success":false,"message":"Serviço temporariamente indisponível"}',
+     'Envia Pedido', 4, 'PEDIDO', '121'),
+    (3, 1, 'enviarTipoVeiculo', '09:40:31', 'Envio de Tipo Veículo Pendente INCLUSÃO', '0', 'ERRO DESCONHECIDO',
+     '{"nome":"TOCO","peso":"25","cubagem":"8000","tara":"3400","descricao":"","ehCavalo":false}',
+     'HTTP 502: Bad Gateway', 'Envia Carga', 4, 'VEICULO', '4'),
+    (4, 1, 'obterRotas', '10:05:00', 'Atualização de Rotas Pendente INCLUSÃO', '0', 'Integração Pendente (Cliente)',
+     '{}', '{"success":false,"message":"Token expirado"}', 'Processa Retorno', 4, 'EMPRESA', '4'),
+    (5, 3, 'InserirViagem', '11:20:48', 'Envio de viagem INCLUSÃO', '202', 'Integração Pendente (Cliente)',
+     '{"viagem":[{"viag_codigo_externo":"202"}]}', '{"error":true,"mensagem":"Rota não cadastrada para a origem"}',
+     'Envia', 2, 'ROMANEIO', '202'),
+    (6, 2, 'confirmarCarregamento', '14:02:17', 'Confirmação de Careregamento Pendente INCLUSÃO', '301',
+     'Integração Pendente (Servidor)', '{"pois":["POI-301"]}', '<html><body><h1>503 Service Unavailable</h1></body></html>',
+     'Envia', 3, 'ROMANEIO', '301')) x(id, api, recurso, hora, identificador, chave, situacao, envio, retorno, comando, empresa,
+                                    tipo_assunto, assunto);
+  insert into orvex_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
+                                        json_envio, json_retorno, mensagem_retorno, resolve_integracao)
+  select f.id, r.id_integracao_recurso, to_char(d - 1, 'DD/MM/YYYY') || ' ' || f.hora, f.identificador, f.chave, f.situacao,
+         f.envio, f.retorno, f.retorno, 1
+    from demo_falha f join orvex_mat.integracao_recurso r on r.id_integracao_api = f.api and r.nome_recurso = f.recurso;
+  insert into orvex_mat.integracao_log_comando (id_integracao_log, comando, codigo_empresa, tipo_assunto, assunto)
+  select id, comando, empresa, tipo_assunto, assunto from demo_falha;
+
+  -- SEFAZ could not be reached for the company clients of three pending orders of company 1.
+  insert into orvex_fin.ocorrencia_cliente (sequencial_ocorrencia_cliente, codigo_cliente, data, tipo_consulta, tipo_ocorrencia,
+                                            historico, data_criacao, usuario)
+  select row_number() over (order by p.sequencial_pedido), c.codigo_cliente, d - 1 + interval '8 hours', 'Z', 0,
+         'Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.',
+         d - 1 + interval '8 hours', 'postgres'
+    from (select distinct on (coalesce(p.codigo_cliente_remessa, p.codigo_cliente)) p.*
+            from orvex_ven.pedido p join orvex_fin.cliente c on c.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+           where p.codigo_empresa = 1 and p.situacao_sintegra = 'N' and c.tipo_pessoa = 'J'
+           order by coalesce(p.codigo_cliente_remessa, p.codigo_cliente), p.sequencial_pedido) p
+    join orvex_fin.cliente c on c.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+   order by p.sequencial_pedido
+   limit 3;
+
   -- ------------------------------------------------------------ sequences past the generated keys
   perform setval('orvex_ven.sq_romaneio', 10000);
   perform setval('orvex_ven.sq_retorno_roteirizador', 1000);
@@ -495,4 +537,5 @@ begin
   perform setval('orvex_ven.sq_cliente_integracao', greatest(ncl, 1000) + 1);
   perform setval('orvex_mat.sq_integracao_log', 1000);
   perform setval('orvex_fin.sq_cidade', 100000);
+  perform setval('orvex_fin.sq_ocorrencia_cliente', 1000);
 end $$;

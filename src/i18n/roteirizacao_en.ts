@@ -578,6 +578,241 @@
     </message>
 </context>
 <context>
+    <name>rot::IntegrationConsoleScreen</name>
+    <message>
+        <source>Console de Integração</source>
+        <translation>Integration Console</translation>
+    </message>
+    <message>
+        <source>Log de Integração</source>
+        <translation>Integration Log</translation>
+    </message>
+    <message>
+        <source>APIs e Recursos</source>
+        <translation>APIs and Resources</translation>
+    </message>
+    <message>
+        <source>Consultas Sefaz não feitas</source>
+        <translation>SEFAZ consultations not made</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Recurso</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Precisa de atenção</source>
+        <translation>Needs attention</translation>
+    </message>
+    <message>
+        <source>Texto no identificador ou na chave</source>
+        <translation>Text in the label or the key</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Reenviar</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Marcar como resolvido</source>
+        <translation>Mark as resolved</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>Envio</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Incluir API</source>
+        <translation>Add API</translation>
+    </message>
+    <message>
+        <source>Alterar API</source>
+        <translation>Change API</translation>
+    </message>
+    <message>
+        <source>Excluir API</source>
+        <translation>Remove API</translation>
+    </message>
+    <message>
+        <source>Testar conexão</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>Incluir recurso</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>Alterar recurso</source>
+        <translation>Change resource</translation>
+    </message>
+    <message>
+        <source>Excluir recurso</source>
+        <translation>Remove resource</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Domínio</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Última chamada</source>
+        <translation>Last call</translation>
+    </message>
+    <message>
+        <source>Consultar novamente</source>
+        <translation>Consult again</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Consulta não feita em</source>
+        <translation>Consultation not made on</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Escolha os registros a reenviar.</source>
+        <translation>Choose the rows to retry.</translation>
+    </message>
+    <message>
+        <source>Escolha os registros a marcar como resolvidos.</source>
+        <translation>Choose the rows to mark as resolved.</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>%1 de %2 registro(s) marcado(s) como resolvido(s).</source>
+        <translation>%1 of %2 row(s) marked as resolved.</translation>
+    </message>
+    <message>
+        <source>informada</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Excluir a API %1 e seus recursos?</source>
+        <translation>Remove API %1 and its resources?</translation>
+    </message>
+    <message>
+        <source>Excluir o recurso %1?</source>
+        <translation>Remove resource %1?</translation>
+    </message>
+    <message>
+        <source>(mantida)</source>
+        <translation>(kept)</translation>
+    </message>
+    <message>
+        <source>Nova senha</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Escolha a API a testar.</source>
+        <translation>Choose the API to test.</translation>
+    </message>
+    <message>
+        <source>A API %1 não está nos Parâmetros Comerciais, aba Sistema Monitoramento.</source>
+        <translation>API %1 is not in the Sales Parameters, Monitoring System tab.</translation>
+    </message>
+    <message>
+        <source>Escolha os pedidos a consultar.</source>
+        <translation>Choose the orders to consult.</translation>
+    </message>
+</context>
+<context>
     <name>rot::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -720,6 +955,14 @@
     <message>
         <source>Placa:</source>
         <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Console de Integração</source>
+        <translation>Integration Console</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1187,22 @@
         <source>Arquivos de Texto (*.txt)</source>
         <translation>Text Files (*.txt)</translation>
     </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>&amp;Console</translation>
+    </message>
+    <message>
+        <source>Console de Integração</source>
+        <translation>Integration Console</translation>
+    </message>
+    <message>
+        <source>1 integração pendente</source>
+        <translation>1 integration pending</translation>
+    </message>
+    <message>
+        <source>%1 integrações pendentes</source>
+        <translation>%1 integrations pending</translation>
+    </message>
 </context>
 <context>
     <name>rot::TF_PesquisaGlobal</name>
@@ -1071,6 +1330,119 @@
     </message>
 </context>
 <context>
+    <name>rot::monitoring::ApiAccounts</name>
+    <message>
+        <source>Informe o nome da API.</source>
+        <translation>Enter the API&apos;s name.</translation>
+    </message>
+    <message>
+        <source>A API %1 não existe mais.</source>
+        <translation>API %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>A API %1 tem registros no log de integração e não pode ser excluída.</source>
+        <translation>API %1 has rows in the integration log and cannot be removed.</translation>
+    </message>
+    <message>
+        <source>O endereço do recurso deve ser uma URL http ou https válida: %1</source>
+        <translation>The resource&apos;s address must be a valid http or https URL: %1</translation>
+    </message>
+    <message>
+        <source>Informe o nome do recurso.</source>
+        <translation>Enter the resource&apos;s name.</translation>
+    </message>
+    <message>
+        <source>A API %1 já tem o recurso &quot;%2&quot;.</source>
+        <translation>API %1 already has the resource &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>O recurso %1 não existe mais.</source>
+        <translation>Resource %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>O recurso %1 tem registros no log de integração e não pode ser excluído.</source>
+        <translation>Resource %1 has rows in the integration log and cannot be removed.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::LogBook</name>
+    <message>
+        <source>Informe o motivo da resolução.</source>
+        <translation>Enter the reason for resolving.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::LogRetry</name>
+    <message>
+        <source>Reenviando...</source>
+        <translation>Retrying...</translation>
+    </message>
+    <message>
+        <source>Reenviando o registro %1...</source>
+        <translation>Retrying row %1...</translation>
+    </message>
+    <message>
+        <source>%1 de %2 registro(s) reenviado(s) com sucesso.</source>
+        <translation>%1 of %2 row(s) retried successfully.</translation>
+    </message>
+    <message>
+        <source>O registro %1 está sendo reenviado por outra estação.</source>
+        <translation>Row %1 is being retried by another workstation.</translation>
+    </message>
+    <message>
+        <source>O registro %1 não existe no log de integração.</source>
+        <translation>Row %1 is not in the integration log.</translation>
+    </message>
+    <message>
+        <source>O registro %1 já está resolvido.</source>
+        <translation>Row %1 is already resolved.</translation>
+    </message>
+    <message>
+        <source>Reenviando o registro %1: %2 %3</source>
+        <translation>Retrying row %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>O registro %1 não diz que comando o gravou; não pode ser reenviado.</source>
+        <translation>Row %1 does not say which command wrote it; it cannot be retried.</translation>
+    </message>
+    <message>
+        <source>A API %1 não está nos Parâmetros Comerciais, aba Sistema Monitoramento; o registro não pode ser reenviado.</source>
+        <translation>API %1 is not in the Sales Parameters, Monitoring System tab; the row cannot be retried.</translation>
+    </message>
+    <message>
+        <source>O reenvio não foi concluído.</source>
+        <translation>The retry did not finish.</translation>
+    </message>
+    <message>
+        <source>O pedido %1 não foi integrado.</source>
+        <translation>Order %1 was not integrated.</translation>
+    </message>
+    <message>
+        <source>O comando &quot;%1&quot; do registro %2 não pode ser reenviado.</source>
+        <translation>Command &quot;%1&quot; of row %2 cannot be retried.</translation>
+    </message>
+    <message>
+        <source>O registro %1 não diz de que é o comando; não pode ser reenviado.</source>
+        <translation>Row %1 does not say what its command was about; it cannot be retried.</translation>
+    </message>
+    <message>
+        <source>O pedido %1 não existe mais na empresa %2.</source>
+        <translation>Order %1 no longer exists in company %2.</translation>
+    </message>
+    <message>
+        <source>O veículo %1 não existe mais.</source>
+        <translation>Vehicle %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>A carga %1 não existe mais na empresa %2.</source>
+        <translation>Load %1 no longer exists in company %2.</translation>
+    </message>
+    <message>
+        <source>%1 registro(s) resolvido(s).</source>
+        <translation>%1 row(s) resolved.</translation>
+    </message>
+</context>
+<context>
     <name>rot::monitoring::MonitoringClient</name>
     <message>
         <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
@@ -1135,6 +1507,14 @@
     <message>
         <source>Atenção! Falha em %1 - %2 não informado, a chamada não foi feita, verifique no console de integração</source>
         <translation>Attention! Failure in %1 - %2 not given, the call was not made, check the integration console</translation>
+    </message>
+    <message>
+        <source>Conexão recusada por %1 (HTTP %2): %3</source>
+        <translation>Connection refused by %1 (HTTP %2): %3</translation>
+    </message>
+    <message>
+        <source>Conexão estabelecida com %1 (HTTP %2).</source>
+        <translation>Connected to %1 (HTTP %2).</translation>
     </message>
 </context>
 <context>

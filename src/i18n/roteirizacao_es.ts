@@ -578,6 +578,241 @@
     </message>
 </context>
 <context>
+    <name>rot::IntegrationConsoleScreen</name>
+    <message>
+        <source>Console de Integração</source>
+        <translation>Consola de Integración</translation>
+    </message>
+    <message>
+        <source>Log de Integração</source>
+        <translation>Registro de Integración</translation>
+    </message>
+    <message>
+        <source>APIs e Recursos</source>
+        <translation>APIs y Recursos</translation>
+    </message>
+    <message>
+        <source>Consultas Sefaz não feitas</source>
+        <translation>Consultas Sefaz no realizadas</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Recurso</source>
+        <translation>Recurso</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Precisa de atenção</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>Texto no identificador ou na chave</source>
+        <translation>Texto en el identificador o en la clave</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Reenviar</source>
+        <translation>Reenviar</translation>
+    </message>
+    <message>
+        <source>Marcar como resolvido</source>
+        <translation>Marcar como resuelto</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>Envio</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Incluir API</source>
+        <translation>Agregar API</translation>
+    </message>
+    <message>
+        <source>Alterar API</source>
+        <translation>Modificar API</translation>
+    </message>
+    <message>
+        <source>Excluir API</source>
+        <translation>Eliminar API</translation>
+    </message>
+    <message>
+        <source>Testar conexão</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Incluir recurso</source>
+        <translation>Agregar recurso</translation>
+    </message>
+    <message>
+        <source>Alterar recurso</source>
+        <translation>Modificar recurso</translation>
+    </message>
+    <message>
+        <source>Excluir recurso</source>
+        <translation>Eliminar recurso</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Domínio</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Última chamada</source>
+        <translation>Última llamada</translation>
+    </message>
+    <message>
+        <source>Consultar novamente</source>
+        <translation>Consultar nuevamente</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Consulta não feita em</source>
+        <translation>Consulta no realizada el</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Escolha os registros a reenviar.</source>
+        <translation>Elija los registros a reenviar.</translation>
+    </message>
+    <message>
+        <source>Escolha os registros a marcar como resolvidos.</source>
+        <translation>Elija los registros a marcar como resueltos.</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>%1 de %2 registro(s) marcado(s) como resolvido(s).</source>
+        <translation>%1 de %2 registro(s) marcado(s) como resuelto(s).</translation>
+    </message>
+    <message>
+        <source>informada</source>
+        <translation>informada</translation>
+    </message>
+    <message>
+        <source>Excluir a API %1 e seus recursos?</source>
+        <translation>¿Eliminar la API %1 y sus recursos?</translation>
+    </message>
+    <message>
+        <source>Excluir o recurso %1?</source>
+        <translation>¿Eliminar el recurso %1?</translation>
+    </message>
+    <message>
+        <source>(mantida)</source>
+        <translation>(se mantiene)</translation>
+    </message>
+    <message>
+        <source>Nova senha</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Escolha a API a testar.</source>
+        <translation>Elija la API a probar.</translation>
+    </message>
+    <message>
+        <source>A API %1 não está nos Parâmetros Comerciais, aba Sistema Monitoramento.</source>
+        <translation>La API %1 no está en los Parámetros Comerciales, pestaña Sistema de Monitoreo.</translation>
+    </message>
+    <message>
+        <source>Escolha os pedidos a consultar.</source>
+        <translation>Elija los pedidos a consultar.</translation>
+    </message>
+</context>
+<context>
     <name>rot::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -720,6 +955,14 @@
     <message>
         <source>Placa:</source>
         <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Consola</translation>
+    </message>
+    <message>
+        <source>Console de Integração</source>
+        <translation>Consola de Integración</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1187,22 @@
         <source>Arquivos de Texto (*.txt)</source>
         <translation>Archivos de Texto (*.txt)</translation>
     </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>&amp;Consola</translation>
+    </message>
+    <message>
+        <source>Console de Integração</source>
+        <translation>Consola de Integración</translation>
+    </message>
+    <message>
+        <source>1 integração pendente</source>
+        <translation>1 integración pendiente</translation>
+    </message>
+    <message>
+        <source>%1 integrações pendentes</source>
+        <translation>%1 integraciones pendientes</translation>
+    </message>
 </context>
 <context>
     <name>rot::TF_PesquisaGlobal</name>
@@ -1071,6 +1330,119 @@
     </message>
 </context>
 <context>
+    <name>rot::monitoring::ApiAccounts</name>
+    <message>
+        <source>Informe o nome da API.</source>
+        <translation>Informe el nombre de la API.</translation>
+    </message>
+    <message>
+        <source>A API %1 não existe mais.</source>
+        <translation>La API %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>A API %1 tem registros no log de integração e não pode ser excluída.</source>
+        <translation>La API %1 tiene registros en el registro de integración y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>O endereço do recurso deve ser uma URL http ou https válida: %1</source>
+        <translation>La dirección del recurso debe ser una URL http o https válida: %1</translation>
+    </message>
+    <message>
+        <source>Informe o nome do recurso.</source>
+        <translation>Informe el nombre del recurso.</translation>
+    </message>
+    <message>
+        <source>A API %1 já tem o recurso &quot;%2&quot;.</source>
+        <translation>La API %1 ya tiene el recurso &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>O recurso %1 não existe mais.</source>
+        <translation>El recurso %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>O recurso %1 tem registros no log de integração e não pode ser excluído.</source>
+        <translation>El recurso %1 tiene registros en el registro de integración y no se puede eliminar.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::LogBook</name>
+    <message>
+        <source>Informe o motivo da resolução.</source>
+        <translation>Informe el motivo de la resolución.</translation>
+    </message>
+</context>
+<context>
+    <name>rot::monitoring::LogRetry</name>
+    <message>
+        <source>Reenviando...</source>
+        <translation>Reenviando...</translation>
+    </message>
+    <message>
+        <source>Reenviando o registro %1...</source>
+        <translation>Reenviando el registro %1...</translation>
+    </message>
+    <message>
+        <source>%1 de %2 registro(s) reenviado(s) com sucesso.</source>
+        <translation>%1 de %2 registro(s) reenviado(s) con éxito.</translation>
+    </message>
+    <message>
+        <source>O registro %1 está sendo reenviado por outra estação.</source>
+        <translation>Otra estación está reenviando el registro %1.</translation>
+    </message>
+    <message>
+        <source>O registro %1 não existe no log de integração.</source>
+        <translation>El registro %1 no existe en el registro de integración.</translation>
+    </message>
+    <message>
+        <source>O registro %1 já está resolvido.</source>
+        <translation>El registro %1 ya está resuelto.</translation>
+    </message>
+    <message>
+        <source>Reenviando o registro %1: %2 %3</source>
+        <translation>Reenviando el registro %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>O registro %1 não diz que comando o gravou; não pode ser reenviado.</source>
+        <translation>El registro %1 no indica qué comando lo grabó; no se puede reenviar.</translation>
+    </message>
+    <message>
+        <source>A API %1 não está nos Parâmetros Comerciais, aba Sistema Monitoramento; o registro não pode ser reenviado.</source>
+        <translation>La API %1 no está en los Parámetros Comerciales, pestaña Sistema de Monitoreo; el registro no se puede reenviar.</translation>
+    </message>
+    <message>
+        <source>O reenvio não foi concluído.</source>
+        <translation>El reenvío no se completó.</translation>
+    </message>
+    <message>
+        <source>O pedido %1 não foi integrado.</source>
+        <translation>El pedido %1 no fue integrado.</translation>
+    </message>
+    <message>
+        <source>O comando &quot;%1&quot; do registro %2 não pode ser reenviado.</source>
+        <translation>El comando &quot;%1&quot; del registro %2 no se puede reenviar.</translation>
+    </message>
+    <message>
+        <source>O registro %1 não diz de que é o comando; não pode ser reenviado.</source>
+        <translation>El registro %1 no indica sobre qué es el comando; no se puede reenviar.</translation>
+    </message>
+    <message>
+        <source>O pedido %1 não existe mais na empresa %2.</source>
+        <translation>El pedido %1 ya no existe en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>O veículo %1 não existe mais.</source>
+        <translation>El vehículo %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>A carga %1 não existe mais na empresa %2.</source>
+        <translation>La carga %1 ya no existe en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>%1 registro(s) resolvido(s).</source>
+        <translation>%1 registro(s) resuelto(s).</translation>
+    </message>
+</context>
+<context>
     <name>rot::monitoring::MonitoringClient</name>
     <message>
         <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
@@ -1135,6 +1507,14 @@
     <message>
         <source>Atenção! Falha em %1 - %2 não informado, a chamada não foi feita, verifique no console de integração</source>
         <translation>¡Atención! Falla en %1 - %2 no informado, la llamada no fue hecha, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Conexão recusada por %1 (HTTP %2): %3</source>
+        <translation>Conexión rechazada por %1 (HTTP %2): %3</translation>
+    </message>
+    <message>
+        <source>Conexão estabelecida com %1 (HTTP %2).</source>
+        <translation>Conexión establecida con %1 (HTTP %2).</translation>
     </message>
 </context>
 <context>

@@ -160,8 +160,9 @@ std::vector<double> LogBook::resolve(const std::vector<double> &ids, const QStri
         record.setParam(QStringLiteral("chave"), db::Value(id).toText());
         record.setParam(QStringLiteral("situacao"), IntegrationConsole::outcome(200).situacao);
         record.setParam(QStringLiteral("motivo"), reason.trimmed());
-        record.setParam(QStringLiteral("quem"), tr("Resolvido por "));
-        record.setParam(QStringLiteral("quando"), tr(" em %1: ").arg(moment));
+        // The log's own words, whatever the language of the screen that closed it.
+        record.setParam(QStringLiteral("quem"), QStringLiteral("Resolvido por "));
+        record.setParam(QStringLiteral("quando"), QStringLiteral(" em %1: ").arg(moment));
         record.exec();
         closed.push_back(id);
     }
@@ -198,7 +199,8 @@ QString LogBook::fieldsLine(const LogEntry &entry)
 
 QString LogBook::describe(const LogEntry &entry)
 {
-    return QStringList{fieldsLine(entry), tr("--- envio"), prettyText(entry.request), tr("--- retorno"), prettyText(entry.answer)}
+    return QStringList{fieldsLine(entry), QStringLiteral("--- envio"), prettyText(entry.request), QStringLiteral("--- retorno"),
+                       prettyText(entry.answer)}
         .join(QLatin1Char('\n'));
 }
 

@@ -116,7 +116,7 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
         return {entry.id, false, reason};
     }
     const int closed = LogBook(m_db).resolveRetried(entry);
-    return {entry.id, true, tr("%n registro(s) resolvido(s).", nullptr, closed)};
+    return {entry.id, true, tr("%1 registro(s) resolvido(s).").arg(closed)};
 }
 
 bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, QString &refusal)
