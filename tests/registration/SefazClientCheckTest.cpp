@@ -13,6 +13,7 @@
 #include "registration/CnpjConsultation.h"
 #include "registration/SefazClientCheck.h"
 #include "registration/widgets/ConsultaClienteSefazMultiSelecao.h"
+#include "monitoring/console/NotConsultedOrders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -184,6 +185,35 @@ TEST_F(SefazClientCheckTest, AFailedConsultationIsNotConsultedAndAFailedRowDoesN
     db.exec("delete from orvex_nfe.parametros; delete from orvex.cache_cadastro");
     EXPECT_EQ(run(pendentes({13})), QStringList{"13|       3-COMERCIAL CENTRAL ME|NAO CONSULTADO|NÃO|clBlack"});
     EXPECT_EQ(db.scalar("select situacao_sintegra from orvex_ven.pedido where sequencial_pedido = 13"), "N");
+}
+
+// The consultations the check could not make are listed by the integration
+// console and consulted again there, writing what the check writes.
+TEST_F(SefazClientCheckTest, TheConsoleConsultsAgainWhatTheCheckCouldNotConsult)
+{
+    pedido(10);
+    pedido(12, {{"codigo_cliente", "3"}});
+    sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"drop", true}});
+    sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"drop", true}});
+    run(pendentes({10, 12}));
+    ASSERT_EQ(db.scalar("select string_agg(situacao_sintegra, ',' order by sequencial_pedido) from orvex_ven.pedido"), "N,N");
+
+    monitoring::NotConsultedOrders notConsulted(db.database());
+    QStringList listed;
+    for (const monitoring::NotConsultedOrder &order : notConsulted.list(1))
+        listed << QStringLiteral("%1|%2|%3").arg(order.pedido).arg(order.cgc, order.uf);
+    EXPECT_EQ(listed, (QStringList{"10|12.345.678/0001-95|SP", "12|98.765.432/0001-98|SP"}));
+    EXPECT_TRUE(notConsulted.list(2).empty());
+
+    QStringList lines;
+    notConsulted.consultarNovamente({10, 12}, http, progress, [&](const LinhaConsulta &l) {
+        lines << QStringLiteral("%1|%2|%3").arg(l.pedido).arg(l.situacao, l.bloqueado);
+    });
+    EXPECT_EQ(lines, (QStringList{"10|HABILITADO|NÃO", "12|BLOQUEADO|SIM"}));
+    EXPECT_EQ(db.scalar("select string_agg(situacao_sintegra, ',' order by sequencial_pedido) from orvex_ven.pedido"), "H,B");
+    EXPECT_EQ(db.scalar("select count(*) from orvex_fin.ocorrencia_cliente where historico = 'Consulta Automática Sefaz'"), "2");
+    EXPECT_EQ(db.scalar("select count(*) from orvex_fin.historico_bloqueio_cliente where codigo_cliente = 3"), "1");
+    EXPECT_TRUE(notConsulted.list().empty());
 }
 
 TEST_F(SefazClientCheckTest, AnHttpErrorOfTheMiddlewareIsNotConsultedAndKeepsNoFile)

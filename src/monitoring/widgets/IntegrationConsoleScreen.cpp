@@ -95,7 +95,7 @@ IntegrationConsoleScreen::IntegrationConsoleScreen(db::Database &db, double codi
 {
     setObjectName(QStringLiteral("TF_ConsoleIntegracao"));
     setWindowTitle(tr("Console de Integração"));
-    resize(1100, 720);
+    resize(1000, 640);
     auto *layout = new QVBoxLayout(clientArea());
     m_tabs = new QTabWidget(clientArea());
     m_tabs->setObjectName(QStringLiteral("pgConsole"));
