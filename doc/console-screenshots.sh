@@ -11,7 +11,10 @@ for language in 1 2; do
   start_host 1 --language "$language"
   sleep 4
   xdotool key alt+c
-  shot "screen-console-language$language.png" 3
+  sleep 3
+  # "Console de Integração", "Consola de Integración": moved to the screen's corner.
+  xdotool search --name "^Consol[ea] de Integra" windowmove 0 0
+  shot "screen-console-language$language.png" 1
   xdotool key Escape; sleep 1
   stop_host
 done

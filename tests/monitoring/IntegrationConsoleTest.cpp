@@ -312,7 +312,8 @@ TEST(PrettyText, IndentsJsonAndXmlAsTheyStand)
     } cases[] = {
         {R"({"b":1,"a":[1,{"x":"a,b:{"}],"e":{}})",
          "{\n  \"b\": 1,\n  \"a\": [\n    1,\n    {\n      \"x\": \"a,b:{\"\n    }\n  ],\n  \"e\": {}\n}"},
-        {"<r><a>1</a><b x=\"2\"/></r>", "<?xml version=\"1.0\"?>\n<r>\n  <a>1</a>\n  <b x=\"2\"/>\n</r>"},
+        {"<r><a>1</a><b x=\"2\"/></r>", "<r>\n  <a>1</a>\n  <b x=\"2\"/>\n</r>"},
+        {"<?xml version=\"1.0\"?><r><a>1</a></r>", "<?xml version=\"1.0\"?>\n<r>\n  <a>1</a>\n</r>"},
         {"F:Usuario invalido", "F:Usuario invalido"},
         {"{\"quebrado\":", "{\"quebrado\":"},
     };

@@ -17,7 +17,8 @@ QString indentedXml(const QString &text, bool &ok)
     writer.setAutoFormattingIndent(2);
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isWhitespace())
+        // No declaration the text did not have.
+        if (reader.isWhitespace() || (reader.isStartDocument() && reader.documentVersion().isEmpty()))
             continue;
         writer.writeCurrentToken(reader);
     }

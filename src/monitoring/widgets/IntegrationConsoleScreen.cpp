@@ -130,26 +130,31 @@ QWidget *IntegrationConsoleScreen::buildLogPage()
     page->setObjectName(QStringLiteral("tabLog"));
     auto *layout = new QVBoxLayout(page);
 
+    // Two rows of filters: where the calls went and when, then what became of them.
     auto *filters = new QWidget(page);
-    auto *filterLayout = new QHBoxLayout(filters);
-    filterLayout->setContentsMargins(0, 0, 0, 0);
-    filterLayout->addWidget(new QLabel(tr("API"), filters));
+    auto *filterRows = new QVBoxLayout(filters);
+    filterRows->setContentsMargins(0, 0, 0, 0);
+    auto *where = new QHBoxLayout;
+    auto *filterLayout = new QHBoxLayout;
+    filterRows->addLayout(where);
+    filterRows->addLayout(filterLayout);
+    where->addWidget(new QLabel(tr("API"), filters));
     m_apiFilter = new QComboBox(filters);
     m_apiFilter->setObjectName(QStringLiteral("cmbApi"));
-    filterLayout->addWidget(m_apiFilter);
-    filterLayout->addWidget(new QLabel(tr("Recurso"), filters));
+    where->addWidget(m_apiFilter, 1);
+    where->addWidget(new QLabel(tr("Recurso"), filters));
     m_resourceFilter = new QComboBox(filters);
     m_resourceFilter->setObjectName(QStringLiteral("cmbRecurso"));
-    filterLayout->addWidget(m_resourceFilter);
+    where->addWidget(m_resourceFilter, 1);
     m_byPeriod = new QCheckBox(tr("Período"), filters);
     m_byPeriod->setObjectName(QStringLiteral("chkPeriodo"));
-    filterLayout->addWidget(m_byPeriod);
+    where->addWidget(m_byPeriod);
     m_from = new QDateEdit(QDate::currentDate().addDays(-7), filters);
     m_to = new QDateEdit(QDate::currentDate(), filters);
     for (QDateEdit *edit : {m_from, m_to}) {
         edit->setDisplayFormat(kShortDateFormat);
         edit->setCalendarPopup(true);
-        filterLayout->addWidget(edit);
+        where->addWidget(edit);
     }
     filterLayout->addWidget(new QLabel(tr("Situação"), filters));
     m_situationFilter = new QComboBox(filters);
