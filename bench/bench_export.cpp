@@ -61,13 +61,6 @@ public:
     QString openFileName(const ui::FileDialogRequest &) override { return {}; }
 };
 
-class SilentProgress : public ui::Progress {
-public:
-    void showProgress(int, const QString &) override {}
-    void setPosition(int) override {}
-    void setLabel(const QString &) override {}
-    void hideProgress() override {}
-};
 
 struct Context {
     PGconn *conn = nullptr;
@@ -76,7 +69,7 @@ struct Context {
     int orders = 0;
     QTemporaryDir folder;
     SilentDialogs dialogs;
-    SilentProgress progress;
+    ui::SilentProgress progress;
     // The export run's ticked rows (the orders of key 1) and the list it refreshes.
     std::unique_ptr<db::Query> ticked;
     std::unique_ptr<db::Query> pending;

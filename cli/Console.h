@@ -23,15 +23,6 @@ private:
     int m_errors = 0;
 };
 
-// A scheduled run has no screen to repaint; the bar's steps are not printed.
-class SilentProgress : public ui::Progress {
-public:
-    void showProgress(int, const QString &) override {}
-    void setPosition(int) override {}
-    void setLabel(const QString &) override {}
-    void hideProgress() override {}
-};
-
 // Standard output, one line each (the files a command wrote, a consultation's fields...).
 void printLines(const QStringList &lines);
 // Standard error, one line.

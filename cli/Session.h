@@ -33,7 +33,8 @@ private:
     int m_company;
     ConsoleDialogs *m_dialogs; // owned by the installed dialog service
     std::unique_ptr<ui::DialogService> m_previousDialogs;
-    SilentProgress m_progress;
+    // A scheduled run has no screen to repaint; the bar's steps are not printed.
+    ui::SilentProgress m_progress;
 };
 
 } // namespace rot::cli

@@ -19,14 +19,6 @@ using monitoring::LogColor;
 
 namespace {
 
-class SilentProgress : public ui::Progress {
-public:
-    void showProgress(int, const QString &) override {}
-    void setPosition(int) override {}
-    void setLabel(const QString &) override {}
-    void hideProgress() override {}
-};
-
 class IntegrationConsoleTest : public TripFixture {
 protected:
     void SetUp() override
@@ -52,7 +44,7 @@ protected:
 
     std::vector<monitoring::RetryOutcome> retry(const std::vector<double> &ids)
     {
-        SilentProgress progress;
+        ui::SilentProgress progress;
         return monitoring::LogRetry(db.database(), http, log).retry(ids, progress);
     }
 

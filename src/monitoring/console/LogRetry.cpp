@@ -170,22 +170,19 @@ QString LogRetry::missingSubject(const LogEntry &entry)
     const QString company = db::Value(entry.codigoEmpresa).toText();
     switch (*subject) {
     case LoggedCommand::Subject::Order:
-        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :chave"
-                                           " AND CODIGO_EMPRESA = :codigo_empresa"),
-                      entry.assunto, entry.codigoEmpresa)
-                   ? QString()
-                   : tr("O pedido %1 não existe mais na empresa %2.").arg(entry.assunto, company);
+        if (!exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :chave AND CODIGO_EMPRESA = :codigo_empresa"),
+                    entry.assunto, entry.codigoEmpresa))
+            return tr("O pedido %1 não existe mais na empresa %2.").arg(entry.assunto, company);
+        break;
     case LoggedCommand::Subject::Vehicle:
-        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :chave"),
-                      entry.assunto)
-                   ? QString()
-                   : tr("O veículo %1 não existe mais.").arg(entry.assunto);
+        if (!exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :chave"), entry.assunto))
+            return tr("O veículo %1 não existe mais.").arg(entry.assunto);
+        break;
     case LoggedCommand::Subject::Load:
-        return exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :chave"
-                                           " AND CODIGO_EMPRESA = :codigo_empresa"),
-                      entry.assunto, entry.codigoEmpresa)
-                   ? QString()
-                   : tr("A carga %1 não existe mais na empresa %2.").arg(entry.assunto, company);
+        if (!exists(m_db, QStringLiteral("SELECT 1 FROM ORVEX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :chave AND CODIGO_EMPRESA = :codigo_empresa"),
+                    entry.assunto, entry.codigoEmpresa))
+            return tr("A carga %1 não existe mais na empresa %2.").arg(entry.assunto, company);
+        break;
     case LoggedCommand::Subject::Company:
         break;
     }

@@ -38,15 +38,6 @@ namespace {
 
 constexpr int kShownRows = 2000; // the newest; a narrower filter shows older ones
 
-// The monitoring screen's lines are the retry's progress.
-class NoProgress : public ui::Progress {
-public:
-    void showProgress(int, const QString &) override {}
-    void setPosition(int) override {}
-    void setLabel(const QString &) override {}
-    void hideProgress() override {}
-};
-
 // The check's progress on the SEFAZ page: its label line by line.
 class LabelProgress : public ui::Progress {
 public:
@@ -79,6 +70,42 @@ ui::GridColumn column(const char *name, const QString &caption, int width = 0, b
 {
     const QString field = QString::fromLatin1(name);
     return {QStringLiteral("col") + field, field, caption, true, tick, {}, width};
+}
+
+// One line of a small form.
+struct FormField {
+    QString caption;
+    QString text;
+    bool secret = false; // typed, never shown
+    QString placeholder;
+};
+
+// A small form of line edits with OK and Cancel: the texts typed, nothing when cancelled.
+std::optional<QStringList> askInForm(QWidget *parent, const QString &title, const std::vector<FormField> &fields)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto *form = new QFormLayout(&dialog);
+    std::vector<QLineEdit *> edits;
+    for (const FormField &field : fields) {
+        auto *edit = new QLineEdit(field.text, &dialog);
+        edit->setMinimumWidth(420);
+        edit->setPlaceholderText(field.placeholder);
+        if (field.secret)
+            edit->setEchoMode(QLineEdit::Password);
+        form->addRow(field.caption, edit);
+        edits.push_back(edit);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList texts;
+    for (QLineEdit *edit : edits)
+        texts << edit->text();
+    return texts;
 }
 
 void information(const QString &text)
@@ -403,7 +430,7 @@ void IntegrationConsoleScreen::retry()
         return;
     }
     TF_IntegracaoMonitoramentoViagens::showWhile(this, m_db, m_codigoEmpresa, [&](TF_IntegracaoMonitoramentoViagens &form) {
-        NoProgress progress;
+        ui::SilentProgress progress; // the monitoring screen's lines are the retry's progress
         monitoring::LogRetry(m_db, m_http, form).retry(ids, progress);
     });
     search();
@@ -547,52 +574,28 @@ void IntegrationConsoleScreen::removeResource()
 
 void IntegrationConsoleScreen::editApi(const monitoring::ApiAccount &api)
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(api.id > 0 ? tr("Alterar API") : tr("Incluir API"));
-    auto *form = new QFormLayout(&dialog);
-    auto *nome = new QLineEdit(api.nome, &dialog);
-    auto *dominio = new QLineEdit(api.dominio, &dialog);
-    auto *usuario = new QLineEdit(api.usuario, &dialog);
     // The password is never shown: a new one is typed, or the field left empty.
-    auto *senha = new QLineEdit(&dialog);
-    senha->setEchoMode(QLineEdit::Password);
-    senha->setPlaceholderText(api.hasPassword ? tr("(mantida)") : QString());
-    form->addRow(tr("Nome"), nome);
-    form->addRow(tr("Domínio"), dominio);
-    form->addRow(tr("Usuário"), usuario);
-    form->addRow(tr("Nova senha"), senha);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
+    const auto texts = askInForm(this, api.id > 0 ? tr("Alterar API") : tr("Incluir API"),
+                                 {{tr("Nome"), api.nome}, {tr("Domínio"), api.dominio}, {tr("Usuário"), api.usuario},
+                                  {tr("Nova senha"), {}, true, api.hasPassword ? tr("(mantida)") : QString()}});
+    if (!texts)
         return;
     monitoring::ApiAccount changed = api;
-    changed.nome = nome->text();
-    changed.dominio = dominio->text();
-    changed.usuario = usuario->text();
-    saveApi(changed, senha->text().isEmpty() ? std::nullopt : std::optional<QString>(senha->text()));
+    changed.nome = texts->at(0);
+    changed.dominio = texts->at(1);
+    changed.usuario = texts->at(2);
+    saveApi(changed, texts->at(3).isEmpty() ? std::nullopt : std::optional<QString>(texts->at(3)));
 }
 
 void IntegrationConsoleScreen::editResource(const monitoring::ApiResource &resource)
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(resource.id > 0 ? tr("Alterar recurso") : tr("Incluir recurso"));
-    auto *form = new QFormLayout(&dialog);
-    auto *nome = new QLineEdit(resource.nome, &dialog);
-    auto *url = new QLineEdit(resource.url, &dialog);
-    url->setMinimumWidth(480);
-    form->addRow(tr("Recurso"), nome);
-    form->addRow(tr("Endereço"), url);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
+    const auto texts = askInForm(this, resource.id > 0 ? tr("Alterar recurso") : tr("Incluir recurso"),
+                                 {{tr("Recurso"), resource.nome}, {tr("Endereço"), resource.url}});
+    if (!texts)
         return;
     monitoring::ApiResource changed = resource;
-    changed.nome = nome->text();
-    changed.url = url->text();
+    changed.nome = texts->at(0);
+    changed.url = texts->at(1);
     saveResource(changed);
 }
 

@@ -14,6 +14,15 @@ public:
     virtual void hideProgress() = 0; // label cleared, panel hidden
 };
 
+// Progress nobody sees: a scheduled run, a bench, work whose lines are its progress.
+class SilentProgress : public Progress {
+public:
+    void showProgress(int, const QString &) override {}
+    void setPosition(int) override {}
+    void setLabel(const QString &) override {}
+    void hideProgress() override {}
+};
+
 // The progress goes with the work that showed it, whichever way that work ends.
 class ProgressHidden {
 public:
