@@ -14,6 +14,14 @@
 #include <stdexcept>
 
 namespace {
+
+// The plug-in beside the host, as each system names a library.
+#ifdef Q_OS_WIN
+const QString kPluginFile = QStringLiteral("roteirizacao.dll");
+#else
+const QString kPluginFile = QStringLiteral("libroteirizacao.so");
+#endif
+
 int fail(const QString &message)
 {
     std::cerr << message.toStdString() << std::endl;
@@ -69,7 +77,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
         QStringLiteral("libpq connection string (default: the PG* environment)."), QStringLiteral("conninfo"));
     const QCommandLineOption library(QStringLiteral("library"), QStringLiteral("Path of the plug-in."),
-        QStringLiteral("path"), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libroteirizacao.so")));
+        QStringLiteral("path"), QDir(QCoreApplication::applicationDirPath()).filePath(kPluginFile));
     const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Open the screen without waiting."));
     const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
                                       QStringLiteral("n"), QStringLiteral("1"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./run windows [STAGE...]: the plug-in, the host, the command line and their tests built for
 # Windows (x86_64-w64-mingw32) from Debian's packages and sources only, then run under Wine.
-# Stages, in order: packages sources qt libpq xlsxwriter project tests dist. The libraries go to
+# Stages, in order: packages sources qt libpq xlsxwriter project. The libraries go to
 # a cache outside the work tree (ROT_MINGW_CACHE, ~/.cache/roteirizacao/mingw) and are built
 # once: a stage that finished leaves a stamp there and is not run again. A stage that fails
 # says which and why, and the run stops there.
@@ -114,8 +114,25 @@ stage_xlsxwriter() {
   mark_done xlsxwriter
 }
 
+stage_project() {
+  [ -x "$M/qt/bin/qt-cmake" ] || fail project "Qt for $TRIPLE is not built (stage qt)"
+  say "the plug-in, the host, the command line, the sandbox and the tests into build-windows/"
+  # The build machine's header-only libraries, seen alone (JSON, the HTTP server).
+  mkdir -p "$M/host-headers" "$M/pkgconfig"
+  ln -sfn /usr/include/nlohmann "$M/host-headers/nlohmann"
+  ln -sfn /usr/include/httplib.h "$M/host-headers/httplib.h"
+  printf 'Name: cpp-httplib\nDescription: header-only HTTP\nVersion: 0\nCflags: -I%s\nLibs: -lws2_32\n' \
+    "$M/host-headers" >"$M/pkgconfig/cpp-httplib.pc"
+  PKG_CONFIG_LIBDIR="$M/pq/lib/pkgconfig:$M/xlsxwriter/lib/pkgconfig:$M/pkgconfig" \
+    run_logged project "$M/qt/bin/qt-cmake" -G Ninja -S "$ROOT" -B "$OUT" -DCMAKE_BUILD_TYPE=Release \
+      -DROT_MINGW_PREFIX="$M" -DROT_HOST_HEADERS="$M/host-headers" -DROTEIRIZACAO_BENCH=OFF \
+      -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools \
+      -DCMAKE_CROSSCOMPILING_EMULATOR=wine
+  run_logged project nice -n 19 cmake --build "$OUT" --parallel "$JOBS"
+}
+
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(packages sources qt libpq xlsxwriter project tests dist)
+[ ${#stages[@]} -eq 0 ] && stages=(packages sources qt libpq xlsxwriter project)
 for stage in "${stages[@]}"; do
   declare -F "stage_$stage" >/dev/null || fail "$stage" "no such stage"
   start=$(date +%s)

@@ -15,14 +15,25 @@
 #include <QFileInfo>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#define ROT_EXPORT extern "C" __declspec(dllexport)
+#else
 #define ROT_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 
 QString hostFolder()
 {
     // The host's executable, whether or not its application object exists yet.
+#ifdef Q_OS_WIN
+    wchar_t path[MAX_PATH * 4];
+    const DWORD size = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+    return QFileInfo(QString::fromWCharArray(path, int(size))).canonicalPath();
+#else
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+#endif
 }
 
 // The load a host names in its session row *ROT*ROMANEIO (taken once): the

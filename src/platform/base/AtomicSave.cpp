@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -31,6 +32,16 @@ QString failure(const QString &action, const QString &path, const QString &reaso
 }
 
 enum class Move { Done, NameTaken, Failed };
+
+// The file's data on the disk, not only in the system's cache.
+bool syncToDisk(int handle)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0;
+#endif
+}
 
 // Moves from to to in one step, refusing to when to exists.
 Move moveWithoutReplacing(const QString &from, const QString &to, QString &reason)
@@ -117,7 +128,7 @@ void AtomicSave::finish()
     if (!m_pending || !m_file.isOpen())
         return;
     // On disk before anything records the file as written.
-    const bool synced = m_file.flush() && ::fsync(m_file.handle()) == 0;
+    const bool synced = m_file.flush() && syncToDisk(m_file.handle());
     m_file.close();
     if (!synced || m_file.error() != QFileDevice::NoError) {
         const QString reason = m_file.errorString();
