@@ -31,6 +31,16 @@ QString failure(const QString &action, const QString &path, const QString &reaso
         .arg(action, QDir::toNativeSeparators(path), reason);
 }
 
+// A file name as the system takes it: UTF-16 on Windows, whatever the code page.
+std::filesystem::path systemPath(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(name).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
 enum class Move { Done, NameTaken, Failed };
 
 // The file's data on the disk, not only in the system's cache.
@@ -156,8 +166,7 @@ void AtomicSave::moveIntoPlace()
     if (replaced.isFile())
         m_file.setPermissions(replaced.permissions());
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(m_file.fileName()).toStdString(),
-                            QFile::encodeName(m_target).toStdString(), error);
+    std::filesystem::rename(systemPath(m_file.fileName()), systemPath(m_target), error);
     if (error) {
         discard();
         throw Error(failure(QCoreApplication::translate("AtomicSave", "gravar"), m_target,
