@@ -2,6 +2,7 @@
 
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Clock.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/text/RegionalSettings.h"
 
@@ -143,6 +144,8 @@ double IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int k
     if (failed && result.resolveIntegracao == 0)
         result = outcome(999); // pending on the client's side, as a refusal before any call
     const QDateTime now = Clock::now();
+    // The row, the pointer and the command together, or none of them.
+    db::TransactionGuard step(m_db);
     db::Query insert(m_db, QStringLiteral(
         "INSERT INTO ORVEX_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR,"
         " CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"
@@ -168,7 +171,7 @@ double IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int k
     pointer.setParam(QStringLiteral("id_recurso"), row.idIntegracaoRecurso);
     pointer.exec();
 
-    if (command) {
+    if (command && keepsCommands()) {
         db::Query context(m_db, QStringLiteral(
             "INSERT INTO ORVEX_MAT.INTEGRACAO_LOG_COMANDO (ID_INTEGRACAO_LOG, COMANDO, CODIGO_EMPRESA, TIPO_ASSUNTO, ASSUNTO)"
             " VALUES (:id, :comando, :codigo_empresa, :tipo_assunto, :assunto)"));
@@ -179,7 +182,20 @@ double IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int k
         context.setParam(QStringLiteral("assunto"), command->assunto);
         context.exec();
     }
+    step.commit();
     return id;
+}
+
+bool IntegrationConsole::keepsCommands()
+{
+    // An installation that has not created the table yet logs its calls as before.
+    if (!m_keepsCommands) {
+        db::Query table(m_db, QStringLiteral(
+            "SELECT CASE WHEN TO_REGCLASS('orvex_mat.integracao_log_comando') IS NULL THEN 0 ELSE 1 END"));
+        table.open();
+        m_keepsCommands = table.value(0, 0).toInt() == 1;
+    }
+    return *m_keepsCommands;
 }
 
 } // namespace rot::monitoring

@@ -75,7 +75,11 @@ public:
                                const LoggedCommand *command = nullptr);
 
 private:
+    // The library's own table of commands, once created in the installation's database.
+    bool keepsCommands();
+
     db::Database &m_db;
+    std::optional<bool> m_keepsCommands;
 };
 
 } // namespace rot::monitoring

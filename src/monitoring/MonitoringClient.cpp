@@ -156,7 +156,7 @@ bool MonitoringClient::validaParametrizacao(Platform platform, int)
     return result;
 }
 
-bool MonitoringClient::autenticacao(const QString &resource, int idApi)
+bool MonitoringClient::autenticacao(const QString &resource, int idApi, bool forceNew)
 {
     const ResourceRow row = m_log.console().resource(idApi, resource);
     m_lastResourceName = row.nomeRecurso;
@@ -180,7 +180,7 @@ bool MonitoringClient::autenticacao(const QString &resource, int idApi)
     }
 
     const IntegrationConsole::StoredToken stored = m_log.console().storedToken(idApi, resource);
-    if (!stored.token.isEmpty() && stored.expiry.isValid() && Clock::now() <= stored.expiry) {
+    if (!forceNew && !stored.token.isEmpty() && stored.expiry.isValid() && Clock::now() <= stored.expiry) {
         m_connection.useToken(stored.token);
         return true;
     }
@@ -223,15 +223,16 @@ MonitoringClient::ConnectionOutcome MonitoringClient::testaConexao()
         }
         const int status = m_connection.lastStatus();
         if (status < 200 || status > 299)
-            return {false, tr("Conexão recusada por %1 (HTTP %2): %3").arg(row.integracao).arg(status).arg(quoted(lastResponse()))};
-        return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao).arg(status)};
+            return {false, tr("Conexão recusada por %1 (HTTP %2): %3")
+                               .arg(row.integracao, QString::number(status), quoted(lastResponse()))};
+        return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao, QString::number(status))};
     } catch (const std::exception &error) {
         // An account taken but answered with no JSON is still a connection.
         const int status = m_connection.lastStatus();
         if (!m_connection.usesToken() && status >= 200 && status <= 299)
-            return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao).arg(status)};
+            return {true, tr("Conexão estabelecida com %1 (HTTP %2).").arg(row.integracao, QString::number(status))};
         const QString detail = !lastResponse().isEmpty() ? lastResponse() : messageOf(error);
-        return {false, tr("Conexão recusada por %1 (HTTP %2): %3").arg(row.integracao).arg(status).arg(quoted(detail))};
+        return {false, tr("Conexão recusada por %1 (HTTP %2): %3").arg(row.integracao, QString::number(status), quoted(detail))};
     }
 }
 

@@ -89,7 +89,8 @@ public:
     ConnectionOutcome testaConexao();
 
     bool validaParametrizacao(Platform platform, int idApi);
-    bool autenticacao(const QString &resource, int idApi);
+    // forceNew: a new token is requested even when the stored one is still valid.
+    bool autenticacao(const QString &resource, int idApi, bool forceNew = false);
 
     // Every operation's opening: parameter checks, then authentication. A refusal
     // or a failed token request stops the command.

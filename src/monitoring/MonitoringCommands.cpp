@@ -68,7 +68,12 @@ bool MonitoringCommands::processaRetorno()
 bool MonitoringCommands::autentica()
 {
     return m_client.runCommand(QStringLiteral("Autenticação"), LoggedCommand::Subject::Company,
-                               db::Value(m_client.state().vCodigoEmpresa).toText(), [&] { m_client.prepare(); });
+                               db::Value(m_client.state().vCodigoEmpresa).toText(), [&] {
+                                   // A new token whatever is stored: the failed request itself moved the
+                                   // stored one's validity on. No load, so no load checks.
+                                   if (!m_client.autenticacao(QStringLiteral("Authenticate"), m_client.state().vIdApi, true))
+                                       throw CommandStop(m_client.lastResponse());
+                               });
 }
 
 bool MonitoringCommands::envia(qint64 sequencialRomaneio)

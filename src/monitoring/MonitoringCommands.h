@@ -36,8 +36,7 @@ public:
     bool enviaPedidosMarcados(const std::vector<TickedOrder> &orders);
     bool enviaCarga(double codigoEquipamento);
     bool processaRetorno();
-    // The account's authentication alone: a new token when the stored one is
-    // no longer valid. False when it was refused.
+    // The account's authentication alone: a new token is requested. False when it was refused.
     bool autentica();
 
     // Trip mode, on load sequencialRomaneio: "Envia", "Resolve", "Cancela", "Cancelar Rotas".

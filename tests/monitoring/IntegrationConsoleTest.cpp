@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "monitoring/MonitoringClient.h"
+#include "monitoring/MonitoringCommands.h"
 #include "monitoring/console/ApiAccounts.h"
 #include "monitoring/console/LogBook.h"
 #include "monitoring/console/LogRetry.h"
@@ -124,6 +125,35 @@ TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainKeepsItsRowsAndSaysWhy)
     EXPECT_EQ(pendingRows(), (QStringList{"ENVIARPEDIDO|Envia Pedido|101", "ENVIARPEDIDO|Envia Pedido|101"}));
     EXPECT_EQ(log.lines.last(), (LogLine{"0 de 1 registro(s) reenviado(s) com sucesso.", LogColor::Red}));
 
+    // Many rows of one send, the platform still down: one call for them all in a run.
+    answer("/ravex/api/pedido", 500, R"({"success":false})");
+    const size_t before = sandbox.requests().size();
+    const std::vector<double> both = pendingIds();
+    outcomes = retry({both[1], both[0]});
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_FALSE(outcomes[1].ok);
+    EXPECT_EQ(outcomes[1].reason, QStringLiteral("Não reenviado: o mesmo envio falhou agora no registro %1.")
+                                      .arg(db::Value(both[1]).toText()));
+    int orderCalls = 0;
+    const auto received = sandbox.requests();
+    for (size_t i = before; i < received.size(); ++i)
+        orderCalls += received[i].path == "/ravex/api/pedido" ? 1 : 0;
+    EXPECT_EQ(orderCalls, 1);
+    EXPECT_EQ(pendingRows().size(), 3);
+
+    // An order sent but for an item the platform refuses quietly is not a success,
+    // whatever integration status it had before.
+    db.exec(QStringLiteral("update orvex_ven.pedido set id_integracao_ravex = '41' where sequencial_pedido = 101;"
+                           "insert into orvex_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_pedido,"
+                           " situacao_integracao, nome_arquivo) values (1, 101, 'F', 'E', 'API')"));
+    answer("/ravex/api/pedido/41/item", 200, R"({"success":false})");
+    outcomes = retry({pendingIds().back()});
+    EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_EQ(outcomes[0].reason, "O pedido 101 não foi integrado.");
+    // Its own row: the item's refusal.
+    EXPECT_EQ(pendingRows().size(), 4) << pendingRows().join(u'\n').toStdString();
+
     // A row whose subject is gone says so and stays, without a call.
     db.exec(QStringLiteral("update orvex_mat.integracao_log_comando set assunto = '999'"));
     const size_t requests = sandbox.requests().size();
@@ -131,7 +161,7 @@ TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainKeepsItsRowsAndSaysWhy)
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_EQ(outcomes[0].reason, "O pedido 999 não existe mais na empresa 1.");
     EXPECT_EQ(sandbox.requests().size(), requests);
-    EXPECT_EQ(pendingRows().size(), 2);
+    EXPECT_EQ(pendingRows().size(), 4);
     EXPECT_EQ(log.lines.at(log.lines.size() - 2), (LogLine{"O pedido 999 não existe mais na empresa 1.", LogColor::Red}));
 
     // A row that no command of this library wrote cannot say what to run again.
@@ -139,6 +169,30 @@ TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainKeepsItsRowsAndSaysWhy)
     outcomes = retry(failed);
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_TRUE(outcomes[0].reason.contains(QStringLiteral("não diz que comando o gravou"))) << outcomes[0].reason.toStdString();
+}
+
+// A refused token request moves the stored token's validity on: its retry asks
+// for a new token all the same, and the retry's own refused rows can be retried too.
+TEST_F(IntegrationConsoleTest, AnAuthenticationRowIsRetriedWithANewToken)
+{
+    db.exec(QStringLiteral("update orvex_mat.integracao_api set token = 'velho' where id_integracao_api = 7"));
+    answer("/ravex/token", 401, R"({"error":"invalid_grant"})");
+    monitoring::MonitoringCommands(db.database(), http, log, 1).autentica();
+    ASSERT_EQ(pendingRows(), QStringList{"AUTHENTICATE|Autenticação|1"});
+
+    answer("/ravex/token", 401, R"({"error":"invalid_grant"})");
+    auto outcomes = retry(pendingIds());
+    EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_EQ(pendingRows().size(), 2);
+
+    const size_t before = sandbox.requests().size();
+    outcomes = retry({pendingIds().back()});
+    EXPECT_TRUE(outcomes[0].ok) << outcomes[0].reason.toStdString();
+    EXPECT_EQ(outcomes[0].reason, "2 registro(s) resolvido(s).");
+    ASSERT_GT(sandbox.requests().size(), before);
+    EXPECT_EQ(sandbox.requests()[before].path, "/ravex/token");
+    EXPECT_NE(db.scalar(QStringLiteral("select token from orvex_mat.integracao_api where id_integracao_api = 7")), "velho");
+    EXPECT_TRUE(pendingRows().isEmpty());
 }
 
 TEST_F(IntegrationConsoleTest, ClosingByHandRecordsWhoWhenAndWhyWithoutMovingTheResourcesPointer)

@@ -170,16 +170,17 @@ std::vector<double> LogBook::resolve(const std::vector<double> &ids, const QStri
     return closed;
 }
 
-int LogBook::resolveRetried(const LogEntry &entry)
+int LogBook::resolveRetried(const LogEntry &entry, double lastBefore)
 {
     db::Query close(m_db, QStringLiteral(
         "UPDATE ORVEX_MAT.INTEGRACAO_LOG L SET RESOLVE_INTEGRACAO = 0"
-        " WHERE L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_RECURSO = :id_recurso AND L.ID_INTEGRACAO_LOG <= :id"
+        " WHERE L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_RECURSO = :id_recurso AND L.ID_INTEGRACAO_LOG <= :ultimo"
         "   AND (L.ID_INTEGRACAO_LOG = :id"
         "        OR EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_LOG_COMANDO C WHERE C.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
         "                     AND C.TIPO_ASSUNTO = :tipo_assunto AND C.ASSUNTO = :assunto))"));
     close.setParam(QStringLiteral("id_recurso"), entry.idRecurso);
     close.setParam(QStringLiteral("id"), entry.id);
+    close.setParam(QStringLiteral("ultimo"), lastBefore);
     close.setParam(QStringLiteral("tipo_assunto"), entry.tipoAssunto);
     close.setParam(QStringLiteral("assunto"), entry.assunto);
     return close.exec();

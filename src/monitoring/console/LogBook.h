@@ -67,9 +67,10 @@ public:
     // and each gets a row of its own saying who closed it, when and why. Returns
     // the ids closed; the others were not pending. Fails without a reason.
     std::vector<double> resolve(const std::vector<double> &ids, const QString &reason);
-    // After a retry that succeeded: the row and the earlier pending rows of the
-    // same resource and subject. Returns how many were closed.
-    int resolveRetried(const LogEntry &entry);
+    // After a retry that succeeded: the row and the pending rows of the same
+    // resource and subject written before the retry (ids up to lastBefore).
+    // Returns how many were closed.
+    int resolveRetried(const LogEntry &entry, double lastBefore);
 
     // The situations a row can have, for a filter.
     static QStringList situations();

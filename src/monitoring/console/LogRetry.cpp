@@ -83,6 +83,8 @@ RetryOutcome LogRetry::retry(double id)
         return {id, false, tr("O registro %1 não existe no log de integração.").arg(number)};
     if (!entry->pending)
         return {id, true, tr("O registro %1 já está resolvido.").arg(number)};
+    if (const auto failed = m_failedSends.find(sendOf(*entry)); failed != m_failedSends.end())
+        return {id, false, tr("Não reenviado: o mesmo envio falhou agora no registro %1.").arg(db::Value(failed->second).toText())};
     m_log.exibirLog(tr("Reenviando o registro %1: %2 %3").arg(number, entry->resource, entry->label), LogColor::Black);
     return retryEntry(*entry);
 }
@@ -107,15 +109,20 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
         m_log.exibirLog(refusal, LogColor::Red);
         return {entry.id, false, refusal};
     }
+    // Rows written from here on are the retry's own; the ones before it are what it settles.
+    db::Query last(m_db, QStringLiteral("SELECT COALESCE(MAX(ID_INTEGRACAO_LOG), 0) FROM ORVEX_MAT.INTEGRACAO_LOG"));
+    last.open();
+    const double lastBefore = last.value(0, 0).toDouble();
     const bool ended = runCommand(entry, commands, refusal);
-    if (!ended || watched.redLines() > 0) {
+    if (!ended || watched.redLines() > 0 || !refusal.isEmpty()) {
+        m_failedSends.emplace(sendOf(entry), entry.id);
         // The platform's own words first.
         const QString reason = !watched.lastRed().isEmpty() ? watched.lastRed()
                                : !refusal.isEmpty()         ? refusal
                                                             : tr("O reenvio não foi concluído.");
         return {entry.id, false, reason};
     }
-    const int closed = LogBook(m_db).resolveRetried(entry);
+    const int closed = LogBook(m_db).resolveRetried(entry, lastBefore);
     return {entry.id, true, tr("%1 registro(s) resolvido(s).").arg(closed)};
 }
 
@@ -123,7 +130,7 @@ bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, Q
 {
     const QString &comando = entry.comando;
     const double assunto = entry.assunto.toDouble();
-    if (comando.isEmpty() || comando == QLatin1String("Autenticação"))
+    if (comando.isEmpty() || comando == u"Autenticação")
         return commands.autentica();
     if (comando == QLatin1String("Envia Pedido")) {
         db::Query order(m_db, QStringLiteral(
@@ -136,14 +143,17 @@ bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, Q
         const QString tipoCliente = order.recordCount() > 0 ? order.value(0, 0).toText() : QString();
         if (!commands.enviaPedido(assunto, tipoCliente))
             return false;
-        // An order was sent when it came out integrated: every item holds a platform id.
-        db::Query integrated(m_db, QStringLiteral(
-            "SELECT 1 FROM ORVEX_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :pedido AND SITUACAO_INTEGRACAO = 'E'"));
-        integrated.setParam(QStringLiteral("pedido"), assunto);
-        integrated.open();
-        if (integrated.recordCount() == 0)
+        // An order was sent when it and every item of it hold a platform id now (an
+        // item refused quietly shows no line; an integration status may be older).
+        db::Query sent(m_db, QStringLiteral(
+            "SELECT 1 FROM ORVEX_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.ID_INTEGRACAO_RAVEX IS NOT NULL"
+            " AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+            "                   AND I.ID_INTEGRACAO_RAVEX IS NULL)"));
+        sent.setParam(QStringLiteral("pedido"), assunto);
+        sent.open();
+        if (sent.recordCount() == 0)
             refusal = tr("O pedido %1 não foi integrado.").arg(entry.assunto);
-        return integrated.recordCount() > 0;
+        return sent.recordCount() > 0;
     }
     if (comando == QLatin1String("Envia Carga"))
         return commands.enviaCarga(assunto);
@@ -160,6 +170,13 @@ bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, Q
         return commands.cancelaRotas(load);
     refusal = tr("O comando \"%1\" do registro %2 não pode ser reenviado.").arg(comando, db::Value(entry.id).toText());
     return false;
+}
+
+QString LogRetry::sendOf(const LogEntry &entry)
+{
+    if (entry.comando.isEmpty())
+        return QStringLiteral("%1|%2").arg(db::Value(entry.idRecurso).toText(), db::Value(entry.id).toText());
+    return QStringList{db::Value(entry.idRecurso).toText(), entry.comando, entry.tipoAssunto, entry.assunto}.join(u'|');
 }
 
 QString LogRetry::missingSubject(const LogEntry &entry)

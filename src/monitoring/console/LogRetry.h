@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace rot::db {
@@ -33,7 +34,8 @@ struct RetryOutcome {
 // the account of an authentication), through the buttons' own commands and with
 // their lines on the monitoring log. A retry that succeeds closes the row and
 // the earlier pending rows of the same resource and subject; one that fails
-// leaves them, and the retry's own calls are logged as every call is.
+// leaves them, and the retry's own calls are logged as every call is. A send
+// is tried once per run, however many of its rows are asked for.
 class LogRetry {
     Q_DECLARE_TR_FUNCTIONS(rot::monitoring::LogRetry)
 
@@ -52,9 +54,15 @@ private:
     // the company); empty when it is there.
     QString missingSubject(const LogEntry &entry);
 
+    // What a retry sends again: rows of one resource and subject are one send.
+    static QString sendOf(const LogEntry &entry);
+
     db::Database &m_db;
     net::HttpClient &m_http;
     MonitoringLog &m_log;
+    // The sends that failed in this run, by the row that tried them: not tried again
+    // in the same run, so that a platform still down gets one call per send, not one per row.
+    std::map<QString, double> m_failedSends;
 };
 
 } // namespace rot::monitoring

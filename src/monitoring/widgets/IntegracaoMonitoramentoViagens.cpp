@@ -136,9 +136,13 @@ void TF_IntegracaoMonitoramentoViagens::showWhile(QWidget *owner, db::Database &
     TF_IntegracaoMonitoramentoViagens form(db, codigoEmpresa, owner);
     form.pnlRomaneio()->hide();
     form.pnlOperacoes()->hide();
+    // Each line repaints the screens: no click may start other work meanwhile.
+    form.setWindowModality(Qt::ApplicationModal);
+    form.btnConsole()->setEnabled(false);
     form.show();
     QCoreApplication::processEvents();
     work(form);
+    form.btnConsole()->setEnabled(true);
     form.hide();
     form.exec();
 }

@@ -108,6 +108,18 @@ std::optional<QStringList> askInForm(QWidget *parent, const QString &title, cons
     return texts;
 }
 
+// The screen takes no click while its work repaints it, whichever way the work ends.
+class BusyScreen {
+public:
+    explicit BusyScreen(QWidget &screen) : m_screen(screen) { m_screen.setEnabled(false); }
+    ~BusyScreen() { m_screen.setEnabled(true); }
+    BusyScreen(const BusyScreen &) = delete;
+    BusyScreen &operator=(const BusyScreen &) = delete;
+
+private:
+    QWidget &m_screen;
+};
+
 void information(const QString &text)
 {
     ui::DialogService::current().message(ui::MessageKind::Information, text);
@@ -637,6 +649,7 @@ void IntegrationConsoleScreen::consultAgain()
         information(tr("Escolha os pedidos a consultar."));
         return;
     }
+    const BusyScreen busy(*m_tabs);
     LabelProgress progress(*findChild<QLabel *>(QStringLiteral("lblConsultandoPedido")));
     monitoring::NotConsultedOrders(m_db).consultarNovamente(orders, m_http, progress, [this](const registration::LinhaConsulta &linha) {
         m_sefazLines->appendPlainText(QStringLiteral("%1 | %2 | %3 | %4")
