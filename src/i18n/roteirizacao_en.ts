@@ -1441,6 +1441,10 @@
         <source>%1 registro(s) resolvido(s).</source>
         <translation>%1 row(s) resolved.</translation>
     </message>
+    <message>
+        <source>Não reenviado: o mesmo envio falhou agora no registro %1.</source>
+        <translation>Not retried: the same send just failed in row %1.</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::MonitoringClient</name>

@@ -1441,6 +1441,10 @@
         <source>%1 registro(s) resolvido(s).</source>
         <translation>%1 registro(s) resuelto(s).</translation>
     </message>
+    <message>
+        <source>Não reenviado: o mesmo envio falhou agora no registro %1.</source>
+        <translation>No reenviado: el mismo envío acaba de fallar en el registro %1.</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::MonitoringClient</name>

@@ -43,12 +43,7 @@ double ApiAccounts::saveApi(const ApiAccount &api, const std::optional<QString> 
     db::TransactionGuard transaction(m_db);
     double id = api.id;
     if (id <= 0) {
-        // Serialised: two consoles adding at once must not take the same number.
-        db::Query lock(m_db, QStringLiteral("LOCK TABLE ORVEX_MAT.INTEGRACAO_API IN SHARE ROW EXCLUSIVE MODE"));
-        lock.exec();
-        db::Query next(m_db, QStringLiteral("SELECT COALESCE(MAX(ID_INTEGRACAO_API), 0) + 1 FROM ORVEX_MAT.INTEGRACAO_API"));
-        next.open();
-        id = next.value(0, 0).toDouble();
+        id = nextId(QStringLiteral("ORVEX_MAT.INTEGRACAO_API"), QStringLiteral("ID_INTEGRACAO_API"));
         db::Query insert(m_db, QStringLiteral(
             "INSERT INTO ORVEX_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, DOMINIO, USUARIO, SENHA)"
             " VALUES (:id, :nome, :dominio, :usuario, :senha)"));
@@ -76,6 +71,17 @@ double ApiAccounts::saveApi(const ApiAccount &api, const std::optional<QString> 
     }
     transaction.commit();
     return id;
+}
+
+double ApiAccounts::nextId(const QString &table, const QString &column)
+{
+    // Serialised: two consoles adding at once must not take the same number. Table and
+    // column are this class's own constants.
+    db::Query lock(m_db, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
+    lock.exec();
+    db::Query next(m_db, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(column, table));
+    next.open();
+    return next.value(0, 0).toDouble();
 }
 
 int ApiAccounts::logRowsOfApi(double idApi)
@@ -135,32 +141,19 @@ double ApiAccounts::saveResource(const ApiResource &resource)
     same.open();
     if (same.recordCount() > 0)
         throw Error(tr("A API %1 já tem o recurso \"%2\".").arg(db::Value(resource.idApi).toText(), same.value(0, 0).toText()));
-    double id = resource.id;
-    if (id <= 0) {
-        db::Query next(m_db, QStringLiteral("SELECT COALESCE(MAX(ID_INTEGRACAO_RECURSO), 0) + 1 FROM ORVEX_MAT.INTEGRACAO_RECURSO"));
-        db::Query lockAll(m_db, QStringLiteral("LOCK TABLE ORVEX_MAT.INTEGRACAO_RECURSO IN SHARE ROW EXCLUSIVE MODE"));
-        lockAll.exec();
-        next.open();
-        id = next.value(0, 0).toDouble();
-        db::Query insert(m_db, QStringLiteral(
-            "INSERT INTO ORVEX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
-            " VALUES (:id, :id_api, :nome, :url)"));
-        insert.setParam(QStringLiteral("id"), id);
-        insert.setParam(QStringLiteral("id_api"), resource.idApi);
-        insert.setParam(QStringLiteral("nome"), nome);
-        insert.setParam(QStringLiteral("url"), resource.url.trimmed());
-        insert.exec();
-    } else {
-        db::Query update(m_db, QStringLiteral(
-            "UPDATE ORVEX_MAT.INTEGRACAO_RECURSO SET NOME_RECURSO = :nome, STORED_PROCEDURE = :url"
-            " WHERE ID_INTEGRACAO_RECURSO = :id AND ID_INTEGRACAO_API = :id_api"));
-        update.setParam(QStringLiteral("id"), id);
-        update.setParam(QStringLiteral("id_api"), resource.idApi);
-        update.setParam(QStringLiteral("nome"), nome);
-        update.setParam(QStringLiteral("url"), resource.url.trimmed());
-        if (update.exec() == 0)
-            throw Error(tr("O recurso %1 não existe mais.").arg(db::Value(id).toText()));
-    }
+    const bool added = resource.id <= 0;
+    const double id = added ? nextId(QStringLiteral("ORVEX_MAT.INTEGRACAO_RECURSO"), QStringLiteral("ID_INTEGRACAO_RECURSO"))
+                            : resource.id;
+    db::Query write(m_db, added ? QStringLiteral("INSERT INTO ORVEX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO,"
+                                                 " ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) VALUES (:id, :id_api, :nome, :url)")
+                                : QStringLiteral("UPDATE ORVEX_MAT.INTEGRACAO_RECURSO SET NOME_RECURSO = :nome, STORED_PROCEDURE = :url"
+                                                 " WHERE ID_INTEGRACAO_RECURSO = :id AND ID_INTEGRACAO_API = :id_api"));
+    write.setParam(QStringLiteral("id"), id);
+    write.setParam(QStringLiteral("id_api"), resource.idApi);
+    write.setParam(QStringLiteral("nome"), nome);
+    write.setParam(QStringLiteral("url"), resource.url.trimmed());
+    if (write.exec() == 0)
+        throw Error(tr("O recurso %1 não existe mais.").arg(db::Value(id).toText()));
     transaction.commit();
     return id;
 }

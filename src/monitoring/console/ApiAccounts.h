@@ -58,6 +58,8 @@ public:
     static QString urlProblem(const QString &url);
 
 private:
+    // The next number of a table's key, the table locked against other consoles for the transaction.
+    double nextId(const QString &table, const QString &column);
     int logRowsOfApi(double idApi);
 
     db::Database &m_db;

@@ -136,8 +136,7 @@ void TF_IntegracaoMonitoramentoViagens::showWhile(QWidget *owner, db::Database &
     TF_IntegracaoMonitoramentoViagens form(db, codigoEmpresa, owner);
     form.pnlRomaneio()->hide();
     form.pnlOperacoes()->hide();
-    // Each line repaints the screens: no click may start other work meanwhile.
-    form.setWindowModality(Qt::ApplicationModal);
+    // Each line repaints the screens: the console may not open on work still running.
     form.btnConsole()->setEnabled(false);
     form.show();
     QCoreApplication::processEvents();

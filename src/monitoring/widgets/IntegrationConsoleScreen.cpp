@@ -441,6 +441,7 @@ void IntegrationConsoleScreen::retry()
         information(tr("Escolha os registros a reenviar."));
         return;
     }
+    const BusyScreen busy(*m_tabs);
     TF_IntegracaoMonitoramentoViagens::showWhile(this, m_db, m_codigoEmpresa, [&](TF_IntegracaoMonitoramentoViagens &form) {
         ui::SilentProgress progress; // the monitoring screen's lines are the retry's progress
         monitoring::LogRetry(m_db, m_http, form).retry(ids, progress);
