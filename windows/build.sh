@@ -30,7 +30,7 @@ run_logged() {
 }
 
 stage_packages() {
-  local wanted=(mingw-w64 wine64 libz-mingw-w64-dev msitools dpkg-dev zip xvfb xauth xdotool imagemagick
+  local wanted=(mingw-w64 wine64 libz-mingw-w64-dev msitools wixl dpkg-dev zip xvfb xauth xdotool imagemagick
                 cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
                 nlohmann-json3-dev libcpp-httplib-dev perl) missing=()
   for p in "${wanted[@]}"; do
@@ -52,14 +52,15 @@ stage_packages() {
   fi
 }
 
-stage_sources() {
-  done_before sources && return 0
-  say "sources of qt6-base, postgresql-15 and libxlsxwriter (apt-get source)"
-  (cd "$M/src" && run_logged sources apt-get source -qq qt6-base postgresql-15 libxlsxwriter)
-  mark_done sources
-}
-
 src_of() { find "$M/src" -maxdepth 1 -type d -name "$1" | head -n 1; }
+
+stage_sources() {
+  local wanted=(qt6-base postgresql-15 libxlsxwriter cpp-httplib) missing=()
+  for p in "${wanted[@]}"; do [ -n "$(src_of "$p-[0-9]*")" ] || missing+=("$p"); done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "sources of ${missing[*]} (apt-get source)"
+  (cd "$M/src" && run_logged sources apt-get source -qq "${missing[@]}")
+}
 
 stage_qt() {
   done_before qt && return 0
@@ -117,10 +118,16 @@ stage_xlsxwriter() {
 stage_project() {
   [ -x "$M/qt/bin/qt-cmake" ] || fail project "Qt for $TRIPLE is not built (stage qt)"
   say "the plug-in, the host, the command line, the sandbox and the tests into build-windows/"
-  # The build machine's header-only libraries, seen alone (JSON, the HTTP server).
+  # Header-only libraries, seen alone: the build machine's JSON, and the HTTP server whole from
+  # its source (Debian's installed header only declares what its Linux library defines).
+  local httplib; httplib="$(src_of 'cpp-httplib-[0-9]*')"
+  [ -f "$httplib/httplib.h" ] || fail project "no cpp-httplib source in $M/src (stage sources)"
   mkdir -p "$M/host-headers" "$M/pkgconfig"
   ln -sfn /usr/include/nlohmann "$M/host-headers/nlohmann"
-  ln -sfn /usr/include/httplib.h "$M/host-headers/httplib.h"
+  # A copy, not a link: a changed header gets a new time, so what includes it is built again.
+  rm -f "$M/host-headers/httplib.h.tmp"
+  cmp -s "$httplib/httplib.h" "$M/host-headers/httplib.h" ||
+    { cp "$httplib/httplib.h" "$M/host-headers/httplib.h.tmp" && mv -f "$M/host-headers/httplib.h.tmp" "$M/host-headers/httplib.h"; }
   printf 'Name: cpp-httplib\nDescription: header-only HTTP\nVersion: 0\nCflags: -I%s\nLibs: -lws2_32\n' \
     "$M/host-headers" >"$M/pkgconfig/cpp-httplib.pc"
   PKG_CONFIG_LIBDIR="$M/pq/lib/pkgconfig:$M/xlsxwriter/lib/pkgconfig:$M/pkgconfig" \

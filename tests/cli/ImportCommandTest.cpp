@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <vector>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace rot::test {
 namespace {
@@ -103,8 +106,6 @@ TEST_F(ImportCommandTest, RefusalsBeforeAnyQuestionOrRead)
     const QString empty = file("vazio.txt", 0);
     const QString big = file("grande.txt", 64 * 1024 * 1024 + 1);
     const QString overOne = file("maior-que-1.txt", 1024 * 1024 + 1);
-    const QString pipe = dir.filePath(QStringLiteral("fila.txt"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QProcessEnvironment limitOne = QProcessEnvironment::systemEnvironment();
     limitOne.insert(QStringLiteral("ROTEIRIZACAO_RETURN_FILE_LIMIT_MB"), QStringLiteral("1"));
 
@@ -115,7 +116,7 @@ TEST_F(ImportCommandTest, RefusalsBeforeAnyQuestionOrRead)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     };
     const QString noCompany = QStringLiteral("Empresa 77 não encontrada.\n");
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"export", {"export", "--company", "77", "--all"}, noCompany},
         {"import", {"import", "--company", "77", empty}, noCompany},
         {"initial-load", {"initial-load", "clients", "--company", "77"}, noCompany},
@@ -123,8 +124,6 @@ TEST_F(ImportCommandTest, RefusalsBeforeAnyQuestionOrRead)
         {"cnpj", {"cnpj", "--company", "77", "12.345.678/0001-95", "SP"}, noCompany},
         {"cep", {"cep", "--company", "77", "01310-100"}, noCompany},
         {"empty file", {"import", "--company", "1", empty}, QStringLiteral("O arquivo de retorno está vazio.\n")},
-        {"named pipe", {"import", "--company", "1", pipe},
-         QStringLiteral("O arquivo %1 não é um arquivo comum.\n").arg(pipe)},
         {"folder", {"import", "--company", "1", folder.path()},
          QStringLiteral("O arquivo %1 não é um arquivo comum.\n").arg(folder.path())},
         {"over the default limit", {"import", "--company", "1", big},
@@ -132,6 +131,12 @@ TEST_F(ImportCommandTest, RefusalsBeforeAnyQuestionOrRead)
         {"over the limit set", {"import", "--company", "1", overOne},
          QStringLiteral("O arquivo %1 é maior que o limite de 1 MB.\n").arg(overOne), limitOne},
     };
+#ifndef Q_OS_WIN // Windows has no named pipe in a folder
+    const QString pipe = dir.filePath(QStringLiteral("fila.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    cases.push_back({"named pipe", {"import", "--company", "1", pipe},
+                     QStringLiteral("O arquivo %1 não é um arquivo comum.\n").arg(pipe)});
+#endif
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramOutcome outcome = runProgram(c.arguments, db.conninfo(), c.environment);

@@ -10,7 +10,9 @@
 
 #include <QFileInfo>
 #include <functional>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace rot::test {
 namespace {
@@ -98,6 +100,9 @@ TEST_F(WriterFailuresTest, ExportFolderThatCannotBeCreated)
 // writes anywhere on a disk, so it gets a folder of the kernel's instead.
 TEST_F(WriterFailuresTest, FolderWhereNoFileCanBeWritten)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows ignores a folder's read-only attribute, and Wine's root writes anywhere";
+#else
     QString readOnly = dir.filePath(QStringLiteral("somente-leitura"));
     ASSERT_TRUE(QDir().mkpath(readOnly));
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -109,6 +114,7 @@ TEST_F(WriterFailuresTest, FolderWhereNoFileCanBeWritten)
     QFile::setPermissions(dir.filePath(QStringLiteral("somente-leitura")), QFileDevice::ReadOwner
                                                                               | QFileDevice::WriteOwner
                                                                               | QFileDevice::ExeOwner);
+#endif
 }
 
 // Layout 4 sends through the monitoring platform: the export run asks nothing
