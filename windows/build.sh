@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # ./run windows [STAGE...]: the plug-in, the host, the command line and their tests built for
 # Windows (x86_64-w64-mingw32) from Debian's packages and sources only, then run under Wine.
-# Stages, in order: packages sources qt libpq xlsxwriter project. The libraries go to
-# a cache outside the work tree (ROT_MINGW_CACHE, ~/.cache/roteirizacao/mingw) and are built
-# once: a stage that finished leaves a stamp there and is not run again. A stage that fails
-# says which and why, and the run stops there.
+# Stages, in order:
+#   packages sources qt libpq xlsxwriter   the libraries, into a cache outside the work tree
+#                                          (ROT_MINGW_CACHE, ~/.cache/roteirizacao/mingw), built once
+#   project   the plug-in, the host, the command line, the sandbox and the tests (build-windows/)
+#   tests     the test programs under Wine, on a cluster over TCP (build-windows/test-results/)
+#   dist      build-windows/dist, its zip and .msi, each checked in a clean Wine prefix
+#   compare   the same export by the Linux and the Windows command line, byte for byte
+# A library stage that finished leaves a stamp in the cache and is not run again. A stage that
+# fails says which and why, and the run stops there.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,6 +18,7 @@ OUT="$ROOT/build-windows"
 JOBS="${ROT_JOBS:-$(nproc)}"
 TOOLCHAIN="$ROOT/windows/mingw-toolchain.cmake"
 TRIPLE=x86_64-w64-mingw32
+ERPCTL="$ROOT/erp/erpctl"
 mkdir -p "$M/src" "$M/stamps" "$M/logs"
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -30,7 +36,7 @@ run_logged() {
 }
 
 stage_packages() {
-  local wanted=(mingw-w64 wine64 libz-mingw-w64-dev msitools wixl dpkg-dev zip xvfb xauth xdotool imagemagick
+  local wanted=(mingw-w64 wine64 libz-mingw-w64-dev msitools wixl qt6-translations-l10n dpkg-dev zip xvfb xauth xdotool imagemagick
                 cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
                 nlohmann-json3-dev libcpp-httplib-dev perl) missing=()
   for p in "${wanted[@]}"; do
@@ -138,11 +144,215 @@ stage_project() {
   run_logged project nice -n 19 cmake --build "$OUT" --parallel "$JOBS"
 }
 
+# Where the DLLs the programs import come from: the libraries built here and MinGW's runtime.
+DLL_DIRS=("$M/qt/bin" "$M/pq/bin" "$M/pq/lib" "/usr/lib/gcc/$TRIPLE/12-posix" "/usr/$TRIPLE/lib")
+
+# Wine in a prefix of its own, never asked to download its .NET or browser engine; a crash ends
+# the program instead of waiting in the debugger. With a second argument "clean", the prefix has
+# nothing of this machine: no drive onto its files, no PATH to the build's libraries.
+use_wine() {
+  export WINEPREFIX="${1:-$M/wine-tests}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+  if [ "${2:-}" = clean ]; then
+    unset WINEPATH
+    rm -rf "$WINEPREFIX"
+    run_logged "$STAGE" wineboot -i
+    wineserver -w
+    rm -f "$WINEPREFIX/dosdevices/z:"
+  else
+    local IFS=';'
+    export WINEPATH="${DLL_DIRS[*]/#/Z:}"
+  fi
+}
+
+# A display for the widget tests and the host, as a desktop has one.
+start_display() {
+  local fifo="$1/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 50); do [ -s "$fifo" ] && break; sleep 0.1; done
+  [ -s "$fifo" ] || return 1
+  export DISPLAY=":$(head -n 1 "$fifo")"
+}
+
+stage_tests() {
+  [ -d "$OUT/tests" ] || fail tests "no test programs in $OUT/tests (stage project)"
+  local tmp port="${ROT_WINE_TEST_PORT:-55433}" results="$OUT/test-results" password
+  tmp="$(mktemp -d /tmp/roteirizacao-wine.XXXXXX)"
+  chmod 755 "$tmp"
+  XVFB_PID=
+  # shellcheck disable=SC2064
+  trap "wineserver -k >/dev/null 2>&1 || true; [ -z \"\$XVFB_PID\" ] || kill \$XVFB_PID 2>/dev/null;
+        '$ERPCTL' cluster-stop '$tmp/data' >/dev/null 2>&1 || true; rm -rf '$tmp'" EXIT
+  say "test cluster on 127.0.0.1:$port"
+  # Wine has no Unix socket: the programs reach the cluster over TCP, with a password made for this run.
+  run_logged tests "$ERPCTL" cluster-init "$tmp/data"
+  run_logged tests "$ERPCTL" cluster-start "$tmp/data" "$tmp" "$port"
+  password="$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
+  export PGHOST="$tmp" PGPORT="$port" PGUSER=postgres PGDATABASE=postgres
+  run_logged tests psql -X -q -v ON_ERROR_STOP=1 -v password="$password" <<<"ALTER ROLE postgres PASSWORD :'password'"
+  run_logged tests "$ERPCTL" create-template erp_template
+  start_display "$tmp" || fail tests "Xvfb did not start"
+  use_wine
+  # Qt's own texts in the screen's languages, where the Windows Qt looks for them.
+  mkdir -p "$M/qt/translations"
+  cp /usr/share/qt6/translations/qtbase_pt_BR.qm /usr/share/qt6/translations/qtbase_es.qm "$M/qt/translations/"
+  rm -rf "$results" && mkdir -p "$results"
+  local exe name platform
+  for exe in "$OUT"/tests/test_*.exe; do
+    name="$(basename "$exe" .exe)"
+    # The widget tests on Windows' own window system, drawn by Wine on the display.
+    case "$name" in test_screen | test_ui | test_monitoring | test_host) platform=windows ;; *) platform=offscreen ;; esac
+    say "$name ($platform)"
+    env PGHOST=127.0.0.1 PGPASSWORD="$password" \
+      ROT_TEMPLATE_DB=erp_template QT_QPA_PLATFORM="$platform" \
+      timeout 1800 wine "$exe" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 || true
+  done
+  python3 "$ROOT/windows/test-summary.py" "$results" "$ROOT/windows/wine-limits.txt" | tee "$results/summary.txt"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fail tests "tests failed that windows/wine-limits.txt does not explain (logs: $results)"
+}
+
+# copy_imports FILE DEST: every DLL FILE imports that one of DLL_DIRS holds, and theirs in turn,
+# copied into DEST; the others are Windows' own.
+copy_imports() {
+  local file=$1 dest=$2 dll dir
+  while read -r dll; do
+    [ -e "$dest/$dll" ] && continue
+    for dir in "${DLL_DIRS[@]}"; do
+      if [ -f "$dir/$dll" ]; then
+        cp "$dir/$dll" "$dest/$dll"
+        copy_imports "$dest/$dll" "$dest"
+        break
+      fi
+    done
+  done < <("$TRIPLE-objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
+}
+
+# The demo database over TCP, as a Windows workstation reaches it: its conninfo; the password
+# (the setting DEMO_DB_PASSWORD) goes in PGPASSWORD, never on a command line.
+demo_over_tcp() {
+  run_logged "$STAGE" "$ERPCTL" demo start
+  PGPASSWORD="$(sed -n 's/^DEMO_DB_PASSWORD=//p' "${ROTEIRIZACAO_CONFIG:-$ROOT/erp/dev-settings.ini}")"
+  export PGPASSWORD
+  DEMO_CONNINFO="host=127.0.0.1 port=${ROT_DEMO_PORT:-55432} user=postgres dbname=roteirizacao_demo"
+}
+
+# check_runs WINDOWS_FOLDER [SHOT]: the command line and the host, run from that folder on the
+# demo database; the host must show its main screen, which SHOT (a PNG) keeps with the
+# pending orders searched.
+check_runs() {
+  local folder=$1 shot=${2:-} out status
+  out="$(wine "$folder\\roteirizacao.exe" console pending --company 1 --conninfo "$DEMO_CONNINFO" 2>&1)" && status=0 || status=$?
+  # 4: rows need attention, as on the demo database.
+  [ "$status" -eq 0 ] || [ "$status" -eq 4 ] || fail "$STAGE" "roteirizacao.exe in $folder exited $status: $out"
+  say "  roteirizacao.exe console pending: exit $status, $(printf '%s' "$out" | tr -d '\r' | head -n 1)"
+  wine "$folder\\roteirizacao-host.exe" --conninfo "$DEMO_CONNINFO" --company 3 >"$M/logs/$STAGE-host.log" 2>&1 &
+  local host=$! window
+  if ! window="$(timeout 90 xdotool search --sync --onlyvisible --name "Integra" 2>/dev/null | head -n 1)"; then
+    kill "$host" 2>/dev/null || true
+    fail "$STAGE" "roteirizacao-host.exe in $folder showed no main screen (log: $M/logs/$STAGE-host.log)"
+  fi
+  say "  roteirizacao-host.exe: main screen shown"
+  if [ -n "$shot" ]; then
+    sleep 3
+    xdotool windowactivate --sync "$window" key alt+l >/dev/null 2>&1 || xdotool key alt+l
+    sleep 4
+    import -window root "$shot"
+    say "  screenshot: $shot"
+  fi
+  kill "$host" 2>/dev/null || true
+  wineserver -k >/dev/null 2>&1 || true
+}
+
+stage_dist() {
+  local dist="$OUT/dist" file version
+  [ -f "$OUT/roteirizacao.exe" ] || fail dist "nothing built in $OUT (stage project)"
+  say "dist: the programs, the DLLs and Qt plug-ins they load, Qt's catalogues; the zip and the .msi"
+  rm -rf "$dist" && mkdir -p "$dist/platforms" "$dist/styles" "$dist/tls" "$dist/translations"
+  cp "$OUT/roteirizacao.dll" "$OUT/roteirizacao-host.exe" "$OUT/roteirizacao.exe" "$dist/"
+  cp "$M/qt/plugins/platforms/qwindows.dll" "$dist/platforms/"
+  cp "$M/qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
+  cp "$M/qt/plugins/tls/qschannelbackend.dll" "$dist/tls/"
+  # Qt's own texts (dialog buttons, calendar) in the screen's languages.
+  cp /usr/share/qt6/translations/qtbase_pt_BR.qm /usr/share/qt6/translations/qtbase_es.qm "$dist/translations/"
+  printf '[Paths]\r\nTranslations = translations\r\n' >"$dist/qt.conf"
+  for file in "$dist"/*.exe "$dist"/*.dll "$dist"/*/*.dll; do copy_imports "$file" "$dist"; done
+  (cd "$OUT" && rm -f roteirizacao-windows.zip && run_logged dist zip -qr roteirizacao-windows.zip dist)
+
+  # The installer: dist under Program Files\Roteirizacao.
+  version="1.0.$(git -C "$ROOT" rev-list --count HEAD 2>/dev/null || echo 0)"
+  (cd "$dist" && find . -type f | sed 's|^\./||' | sort) |
+    wixl-heat --directory-ref INSTALLDIR --component-group Dist --var var.SourceDir --win64 >"$M/dist-files.wxs"
+  run_logged dist wixl -a x64 -D SourceDir="$dist" -D Version="$version" -D Win64=yes \
+    -o "$OUT/roteirizacao-$version.msi" "$ROOT/windows/roteirizacao.wxs" "$M/dist-files.wxs"
+
+  local tmp; tmp="$(mktemp -d /tmp/roteirizacao-dist.XXXXXX)"
+  XVFB_PID=
+  # shellcheck disable=SC2064
+  trap "wineserver -k >/dev/null 2>&1 || true; [ -z \"\$XVFB_PID\" ] || kill \$XVFB_PID 2>/dev/null; rm -rf '$tmp'" EXIT
+  start_display "$tmp" || fail dist "Xvfb did not start"
+  demo_over_tcp
+  say "dist, copied into a clean Wine prefix"
+  use_wine "$M/wine-clean" clean
+  cp -r "$dist" "$WINEPREFIX/drive_c/roteirizacao"
+  check_runs 'C:\roteirizacao'
+  say "roteirizacao-$version.msi, installed in a clean Wine prefix"
+  use_wine "$M/wine-msi" clean
+  cp "$OUT/roteirizacao-$version.msi" "$WINEPREFIX/drive_c/"
+  run_logged dist wine msiexec /i "C:\\roteirizacao-$version.msi" /qn
+  check_runs 'C:\Program Files\Roteirizacao' "$OUT/screen-windows-pendentes.png"
+  say "build-windows/dist, build-windows/roteirizacao-windows.zip, build-windows/roteirizacao-$version.msi"
+}
+
+# The same export from the Linux and the Windows command line, each on its own copy of the demo
+# database (with the sandbox's SEFAZ answers): the files must hold the same bytes.
+stage_compare() {
+  [ -f "$OUT/roteirizacao.exe" ] || fail compare "nothing built in $OUT (stage project)"
+  run_logged compare "$ROOT/run" build
+  local tmp port="${ROT_SANDBOX_PORT:-18080}" side company status differ=0
+  tmp="$(mktemp -d /tmp/roteirizacao-compare.XXXXXX)"
+  chmod 755 "$tmp"
+  SANDBOX_PID=
+  # shellcheck disable=SC2064
+  trap "wineserver -k >/dev/null 2>&1 || true; [ -z \"\$SANDBOX_PID\" ] || kill \$SANDBOX_PID 2>/dev/null;
+        for d in linux windows; do '$ERPCTL' demo psql -X -q -c \"drop database if exists rot_compare_\$d\" >/dev/null 2>&1; done;
+        rm -rf '$tmp'" EXIT
+  demo_over_tcp
+  mkdir -p "$tmp/services" "$tmp/linux" "$tmp/windows"
+  run_logged compare "$ROOT/sandbox/demo-services" data "$ERPCTL" "$tmp/services"
+  run_logged compare "$ROOT/sandbox/demo-services" point "$ERPCTL" "http://127.0.0.1:$port"
+  "$ROOT/build/roteirizacao-sandbox" --port "$port" --data "$tmp/services" --quiet >/dev/null 2>&1 &
+  SANDBOX_PID=$!
+  use_wine
+  local windows_folder; windows_folder="$(winepath -w "$tmp/windows")"
+  for side in linux windows; do
+    run_logged compare "$ERPCTL" demo psql -X -q -v ON_ERROR_STOP=1 -c "drop database if exists rot_compare_$side" \
+      -c "create database rot_compare_$side template roteirizacao_demo"
+  done
+  "$ERPCTL" demo psql -X -q -d rot_compare_linux -c \
+    "update orvex_ven.parametros set caminho_gravacao_arquivo_exp = '$tmp/linux/empresa' || codigo_empresa" >/dev/null
+  # The Windows workstation's folder as its users type it: a drive and backslashes.
+  "$ERPCTL" demo psql -X -q -d rot_compare_windows -v folder="$windows_folder\\empresa" -c \
+    "update orvex_ven.parametros set caminho_gravacao_arquivo_exp = :'folder' || codigo_empresa" >/dev/null
+  for company in 1 2 3 5; do
+    "$ROOT/build/roteirizacao" export --company "$company" --all \
+      --conninfo "$("$ERPCTL" demo conninfo | sed 's/roteirizacao_demo/rot_compare_linux/')" >"$tmp/linux-$company.out" 2>&1 && status=0 || status=$?
+    wine "$OUT/roteirizacao.exe" export --company "$company" --all \
+      --conninfo "${DEMO_CONNINFO/roteirizacao_demo/rot_compare_windows}" >"$tmp/windows-$company.out" 2>&1 &&
+      side=0 || side=$?
+    say "  company $company: exit $status on Linux, $side on Windows"
+    [ "$status" -eq "$side" ] || differ=1
+  done
+  python3 "$ROOT/windows/compare-exports.py" "$tmp/linux" "$tmp/windows" | tee "$OUT/export-comparison.txt"
+  [ "${PIPESTATUS[0]}" -eq 0 ] && [ "$differ" -eq 0 ] || fail compare "the exports differ (see $OUT/export-comparison.txt)"
+}
+
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(packages sources qt libpq xlsxwriter project)
+[ ${#stages[@]} -eq 0 ] && stages=(packages sources qt libpq xlsxwriter project tests dist compare)
 for stage in "${stages[@]}"; do
   declare -F "stage_$stage" >/dev/null || fail "$stage" "no such stage"
   start=$(date +%s)
-  "stage_$stage"
+  STAGE=$stage
+  # A subshell: each stage's clean-up runs when it ends.
+  ( "stage_$stage" ) || exit 1
   say "$stage: $(( $(date +%s) - start )) s"
 done

@@ -28,7 +28,7 @@ QString timeStampedStem(const ExportContext &context, const QString &prefix)
 {
     QString stamp = db::Value(DataHoraServidor(context.database)).toText();
     stamp.remove(QLatin1Char('/')).remove(QLatin1Char(':')).replace(QLatin1Char(' '), QLatin1Char('_'));
-    return context.folder + QDir::separator() + prefix + stamp;
+    return QDir::toNativeSeparators(context.folder + QLatin1Char('/') + prefix + stamp);
 }
 
 } // namespace rot

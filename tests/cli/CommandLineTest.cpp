@@ -102,7 +102,7 @@ TEST_F(CommandLineTest, ExportWritesTheSameBytesAsTheScreen)
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         QStringList expected;
         for (const QString &file : c.files)
-            expected << QDir(programFolder).filePath(file);
+            expected << printedPath(programFolder, file);
         EXPECT_EQ(outcome.lines, expected);
         // The question answered for the user, then the writer's word.
         EXPECT_EQ(outcome.err, QStringLiteral("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos"
@@ -156,7 +156,7 @@ TEST_F(CommandLineTest, InitialLoadOfClientsWritesTheCompanysClientFile)
     setParameters(5, byProgram.path());
     const ProgramOutcome outcome = run({"initial-load", "clients", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_EQ(outcome.lines, QStringList{QDir(byProgram.path()).filePath(QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"))});
+    EXPECT_EQ(outcome.lines, QStringList{printedPath(byProgram.path(), QStringLiteral("REMESSA_CLIENTE-15-03-2024.txt"))});
     EXPECT_EQ(outcome.err, QStringLiteral("Deseja gerar a carga inicial dos clientes?\nArquivo gerado com sucesso!\n"));
     EXPECT_EQ(bytes(outcome.lines.value(0)).count("\r\n"), 2);
 }

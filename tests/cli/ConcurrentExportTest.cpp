@@ -107,7 +107,7 @@ protected:
     {
         QStringList names;
         for (const QFileInfo &file : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
-            names << file.absoluteFilePath();
+            names << QDir::toNativeSeparators(file.absoluteFilePath());
         return names;
     }
 

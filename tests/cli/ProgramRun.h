@@ -40,11 +40,19 @@ inline std::unique_ptr<QProcess> startProgram(const QStringList &arguments, cons
 inline ProgramOutcome finishProgram(QProcess &program)
 {
     EXPECT_TRUE(program.waitForFinished(60000));
+    // Windows' text streams end their lines with CRLF.
+    const auto text = [](const QByteArray &bytes) {
+        QString read = QString::fromUtf8(bytes);
+#ifdef Q_OS_WIN
+        read.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
+        return read;
+    };
     ProgramOutcome outcome;
     outcome.exitCode = program.exitCode();
-    outcome.out = QString::fromUtf8(program.readAllStandardOutput());
+    outcome.out = text(program.readAllStandardOutput());
     outcome.lines = outcome.out.split(u'\n', Qt::SkipEmptyParts);
-    outcome.err = QString::fromUtf8(program.readAllStandardError());
+    outcome.err = text(program.readAllStandardError());
     outcome.errLines = outcome.err.split(u'\n', Qt::SkipEmptyParts);
     return outcome;
 }

@@ -43,8 +43,8 @@ TEST_F(RegistrationCommandsTest, ExportChecksTheClientsFirstAndLeavesTheBlockedO
 
     const ProgramOutcome o = run({"export", "--company", "1", "--orders", "10,11"});
     EXPECT_EQ(o.exitCode, 0) << o.err.toStdString();
-    EXPECT_EQ(o.lines, (QStringList{QDir(folder.path()).filePath("Pedido-15-03-2024.txt"),
-                                  QDir(folder.path()).filePath("Produto-15-03-2024.txt")}));
+    EXPECT_EQ(o.lines, (QStringList{printedPath(folder.path(), "Pedido-15-03-2024.txt"),
+                                  printedPath(folder.path(), "Produto-15-03-2024.txt")}));
     EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 10 3-MERCADO BOM PRECO LTDA: BLOQUEADO (bloqueado: SIM)\n"))) << o.err.toStdString();
     EXPECT_TRUE(o.err.contains(QStringLiteral("SEFAZ 11 1-MERCADO BOM PRECO LTDA: HABILITADO (bloqueado: NÃO)\n"))) << o.err.toStdString();
     EXPECT_EQ(db.scalar("select string_agg(sequencial_pedido::text, ',') from orvex_ven.pedido_integracao"), "11");

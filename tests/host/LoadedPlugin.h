@@ -11,7 +11,7 @@ namespace rot::test {
 // Leaving unloads it; exit() must have run by then, as the host guarantees.
 class LoadedPlugin {
 public:
-    LoadedPlugin() : m_library(builtFile(QStringLiteral("libroteirizacao.so")))
+    LoadedPlugin() : m_library(builtPlugin())
     {
         if (m_library.load()) {
             dbSync = reinterpret_cast<void (*)(void *, PGconn *, void *)>(m_library.resolve("DBSync"));

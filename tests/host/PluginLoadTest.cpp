@@ -14,7 +14,7 @@ using namespace rot;
 namespace {
 QString pluginPath()
 {
-    return rot::test::builtFile(QStringLiteral("libroteirizacao.so"));
+    return rot::test::builtPlugin();
 }
 
 QWidget *visibleMainScreen()

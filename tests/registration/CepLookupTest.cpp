@@ -89,13 +89,18 @@ TEST_F(CepLookupTest, AddressSearchHonoursTheLimit)
 }
 
 // The user part of pInfo names the account also where the environment has no
-// USER, as under cron; the system's own answer is "id -un".
+// USER, as under cron; the system's own answer is "id -un" (on Windows, USERNAME as logged on).
 TEST_F(CepLookupTest, TheSessionInformationNamesTheAccountWithoutAnEnvironment)
 {
+#ifdef Q_OS_WIN
+    // Windows names the logged-on account in USERNAME.
+    const QString account = qEnvironmentVariable("USERNAME");
+#else
     QProcess id;
     id.start(QStringLiteral("id"), {QStringLiteral("-un")});
     ASSERT_TRUE(id.waitForFinished(5000));
     const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+#endif
     ASSERT_FALSE(account.isEmpty());
 
     const QByteArray user = qgetenv("USER");

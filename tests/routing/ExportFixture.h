@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixtures/Application.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/ui/Progress.h"

@@ -60,6 +60,9 @@ const FileKind kKinds[] = {
 // its own mode; nothing of the temporary file stays beside it.
 TEST(FileModes, EveryKindOfFileEndsWithThePlainOpenMode)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows files have no Unix mode and no umask";
+#endif
     struct Case {
         mode_t umask;
         int existingMode; // -1: no file before

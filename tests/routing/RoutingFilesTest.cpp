@@ -96,13 +96,13 @@ TEST_F(ExportTest, RoutingFilesRefuseAnUnsetFolderAndFailInAMissingOne)
     const QString missing = inFolder(QStringLiteral("CLI14122026_153005.txt"));
     dialogs.expectMessage(ui::MessageKind::Error,
                           QStringLiteral("Não foi possível gerar o arquivo de remessa para clientes! \rOcorreu o seguinte "
-                                         "erro: Não foi possível criar o arquivo \"%1\": No such file or directory")
-                              .arg(QDir::toNativeSeparators(missing)));
+                                         "erro: Não foi possível criar o arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(missing), createFailureReason(missing)));
     GenericClientWriter writer(context());
     EXPECT_FALSE(writer.write({TClienteRoteirizador()}));
     EXPECT_FALSE(QFileInfo::exists(folder));
 
-    const QString sheet = QDir(folder).filePath(QStringLiteral("PED14122026_153005.xls"));
+    const QString sheet = printedPath(folder, QStringLiteral("PED14122026_153005.xls"));
     dialogs.expectMessage(ui::MessageKind::Warning, QStringLiteral("Erro ao Salvar o arquivo no caminho ") + sheet);
     VisilogOrderSheetWriter sheets(context());
     EXPECT_FALSE(sheets.write({TPedidoRastreador()}));

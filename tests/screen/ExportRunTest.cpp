@@ -97,7 +97,7 @@ protected:
             ticked += q.value(row, QStringLiteral("SELECIONADO")).toInt() == 1;
         return ticked;
     }
-    QString path(const QString &name) const { return QDir(exportDir.path()).filePath(name); }
+    QString path(const QString &name) const { return printedPath(exportDir.path(), name); }
 
     // The first field of every line: the order number of an order file; the
     // first width characters when the lines have fixed widths.

@@ -218,7 +218,7 @@ TEST_P(SheetWriterTest, FolderThatDoesNotExistFailsNamingThePath)
         writer->save();
         ADD_FAILURE() << "no error";
     } catch (const Error &error) {
-        EXPECT_TRUE(error.message().contains(missing)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(missing))) << error.message().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("missing"))));
 }

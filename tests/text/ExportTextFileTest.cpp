@@ -112,7 +112,7 @@ TEST_F(ExportTextFileTest, FolderThatDoesNotExistIsAnErrorNamingTheFile)
         ExportTextFile file(missing);
         FAIL() << "opened a file in a missing folder";
     } catch (const Error &e) {
-        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(missing))) << e.message().toStdString();
     }
 }
 

@@ -14,8 +14,9 @@ FreeFileName datedExportName(const QString &folder, const QString &prefix, const
         throw Error(QCoreApplication::translate("DatedFileName", "Não foi possível criar a pasta \"%1\".")
                         .arg(QDir::toNativeSeparators(folder)));
 
-    const QString stem = folder + QDir::separator() + prefix + QLatin1Char('-')
-                         + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString stem = QDir::toNativeSeparators(
+        folder + QLatin1Char('/') + prefix + QLatin1Char('-')
+        + serverDate.toString(kShortDateFormat).replace(QLatin1Char('/'), QLatin1Char('-')));
     return {stem, QStringLiteral(".txt")};
 }
 

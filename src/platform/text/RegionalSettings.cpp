@@ -1,6 +1,7 @@
 #include "platform/text/RegionalSettings.h"
 
 #include <QLocale>
+#include <mutex>
 #include <optional>
 
 namespace rot {
@@ -24,8 +25,13 @@ RegionalSettings RegionalSettings::fromSystemLocale()
 
 const RegionalSettings &RegionalSettings::current()
 {
-    if (!instance())
-        instance() = fromSystemLocale();
+    // Imports and sends run on threads of their own: the system locale is read once, by one
+    // of them (Windows' locale backend is not safe to query from two threads at once).
+    static std::once_flag read;
+    std::call_once(read, [] {
+        if (!instance())
+            instance() = fromSystemLocale();
+    });
     return *instance();
 }
 
