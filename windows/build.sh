@@ -214,13 +214,15 @@ stage_tests() {
 # copy_imports FILE DEST: every DLL FILE imports that one of DLL_DIRS holds, and theirs in turn,
 # copied into DEST; the others are Windows' own.
 copy_imports() {
-  local file=$1 dest=$2 dll dir
+  local file=$1 dest=$2 dll dir found
   while read -r dll; do
-    [ -e "$dest/$dll" ] && continue
+    # Windows names DLLs without regard to case (LIBPQ.dll is libpq.dll).
+    [ -n "$(find "$dest" -maxdepth 1 -iname "$dll")" ] && continue
     for dir in "${DLL_DIRS[@]}"; do
-      if [ -f "$dir/$dll" ]; then
-        cp "$dir/$dll" "$dest/$dll"
-        copy_imports "$dest/$dll" "$dest"
+      found="$(find "$dir" -maxdepth 1 -iname "$dll" | head -n 1)"
+      if [ -n "$found" ]; then
+        cp "$found" "$dest/"
+        copy_imports "$found" "$dest"
         break
       fi
     done
@@ -280,10 +282,11 @@ stage_dist() {
 
   # The installer: dist under Program Files\Roteirizacao.
   version="1.0.$(git -C "$ROOT" rev-list --count HEAD 2>/dev/null || echo 0)"
-  (cd "$dist" && find . -type f | sed 's|^\./||' | sort) |
-    wixl-heat --directory-ref INSTALLDIR --component-group Dist --var var.SourceDir --win64 >"$M/dist-files.wxs"
-  run_logged dist wixl -a x64 -D SourceDir="$dist" -D Version="$version" -D Win64=yes \
-    -o "$OUT/roteirizacao-$version.msi" "$ROOT/windows/roteirizacao.wxs" "$M/dist-files.wxs"
+  (cd "$OUT" && find dist -type f | sort) |
+    wixl-heat -p dist/ --directory-ref INSTALLDIR --component-group Dist --var var.SourceDir --win64 >"$M/dist-files.wxs"
+  # wixl takes the files' folder relative to where it runs.
+  (cd "$OUT" && run_logged dist wixl -a x64 -D SourceDir=dist -D Version="$version" -D Win64=yes \
+    -o "$OUT/roteirizacao-$version.msi" "$ROOT/windows/roteirizacao.wxs" "$M/dist-files.wxs")
 
   local tmp; tmp="$(mktemp -d /tmp/roteirizacao-dist.XXXXXX)"
   XVFB_PID=
@@ -317,33 +320,37 @@ stage_compare() {
         for d in linux windows; do '$ERPCTL' demo psql -X -q -c \"drop database if exists rot_compare_\$d\" >/dev/null 2>&1; done;
         rm -rf '$tmp'" EXIT
   demo_over_tcp
-  mkdir -p "$tmp/services" "$tmp/linux" "$tmp/windows"
+  # The files and what each program said stay in build-windows/compare/.
+  local keep="$OUT/compare"
+  rm -rf "$keep" && mkdir -p "$tmp/services" "$keep/linux" "$keep/windows"
   run_logged compare "$ROOT/sandbox/demo-services" data "$ERPCTL" "$tmp/services"
   run_logged compare "$ROOT/sandbox/demo-services" point "$ERPCTL" "http://127.0.0.1:$port"
   "$ROOT/build/roteirizacao-sandbox" --port "$port" --data "$tmp/services" --quiet >/dev/null 2>&1 &
   SANDBOX_PID=$!
   use_wine
-  local windows_folder; windows_folder="$(winepath -w "$tmp/windows")"
+  local windows_folder; windows_folder="$(winepath -w "$keep/windows")"
   for side in linux windows; do
     run_logged compare "$ERPCTL" demo psql -X -q -v ON_ERROR_STOP=1 -c "drop database if exists rot_compare_$side" \
       -c "create database rot_compare_$side template roteirizacao_demo"
   done
   "$ERPCTL" demo psql -X -q -d rot_compare_linux -c \
-    "update orvex_ven.parametros set caminho_gravacao_arquivo_exp = '$tmp/linux/empresa' || codigo_empresa" >/dev/null
+    "update orvex_ven.parametros set caminho_gravacao_arquivo_exp = '$keep/linux/empresa' || codigo_empresa" >/dev/null
   # The Windows workstation's folder as its users type it: a drive and backslashes.
-  "$ERPCTL" demo psql -X -q -d rot_compare_windows -v folder="$windows_folder\\empresa" -c \
-    "update orvex_ven.parametros set caminho_gravacao_arquivo_exp = :'folder' || codigo_empresa" >/dev/null
+  "$ERPCTL" demo psql -X -q -v ON_ERROR_STOP=1 -d rot_compare_windows -v folder="$windows_folder\\empresa" \
+    <<<"update orvex_ven.parametros set caminho_gravacao_arquivo_exp = :'folder' || codigo_empresa" >/dev/null
   for company in 1 2 3 5; do
+    # Some layouts write only into a folder that exists, as the users' do.
+    mkdir -p "$keep/linux/empresa$company" "$keep/windows/empresa$company"
     "$ROOT/build/roteirizacao" export --company "$company" --all \
-      --conninfo "$("$ERPCTL" demo conninfo | sed 's/roteirizacao_demo/rot_compare_linux/')" >"$tmp/linux-$company.out" 2>&1 && status=0 || status=$?
+      --conninfo "$("$ERPCTL" demo conninfo | sed 's/roteirizacao_demo/rot_compare_linux/')" >"$keep/linux-$company.out" 2>&1 && status=0 || status=$?
     wine "$OUT/roteirizacao.exe" export --company "$company" --all \
-      --conninfo "${DEMO_CONNINFO/roteirizacao_demo/rot_compare_windows}" >"$tmp/windows-$company.out" 2>&1 &&
+      --conninfo "${DEMO_CONNINFO/roteirizacao_demo/rot_compare_windows}" >"$keep/windows-$company.out" 2>&1 &&
       side=0 || side=$?
     say "  company $company: exit $status on Linux, $side on Windows"
     [ "$status" -eq "$side" ] || differ=1
   done
-  python3 "$ROOT/windows/compare-exports.py" "$tmp/linux" "$tmp/windows" | tee "$OUT/export-comparison.txt"
-  [ "${PIPESTATUS[0]}" -eq 0 ] && [ "$differ" -eq 0 ] || fail compare "the exports differ (see $OUT/export-comparison.txt)"
+  python3 "$ROOT/windows/compare-exports.py" "$keep/linux" "$keep/windows" | tee "$keep/comparison.txt"
+  [ "${PIPESTATUS[0]}" -eq 0 ] && [ "$differ" -eq 0 ] || fail compare "the exports differ (see $keep)"
 }
 
 stages=("$@")
@@ -352,7 +359,12 @@ for stage in "${stages[@]}"; do
   declare -F "stage_$stage" >/dev/null || fail "$stage" "no such stage"
   start=$(date +%s)
   STAGE=$stage
-  # A subshell: each stage's clean-up runs when it ends.
-  ( "stage_$stage" ) || exit 1
+  # A subshell: each stage's clean-up runs when it ends. Tested by ||, it would run without
+  # set -e; so its status is read after.
+  set +e
+  ( set -e; "stage_$stage" )
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || fail "$stage" "a step failed (exit $status; its output is above, its log in $M/logs)"
   say "$stage: $(( $(date +%s) - start )) s"
 done

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -161,13 +161,24 @@ double parseDecimal(QStringView text, QChar separator, int linha)
     return value;
 }
 
+// Read by hand, like the numbers: imports run on threads of their own, and on Windows (MinGW)
+// the regular expressions' per-thread stack can be freed twice as such a thread ends.
 QDate parseYearMonthDay(QStringView text, int linha)
 {
-    static const QRegularExpression ymd(QStringLiteral("^\\s*(\\d+)\\s*-\\s*(\\d+)\\s*-\\s*(\\d+)\\s*$"));
-    const QRegularExpressionMatch match = ymd.match(text);
-    const QDate date = match.hasMatch()
-        ? QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt())
-        : QDate();
+    const QList<QStringView> parts = text.split(u'-');
+    QDate date;
+    if (parts.size() == 3) {
+        int fields[3] = {};
+        bool ok = true;
+        for (int i = 0; i < 3 && ok; ++i) {
+            const QStringView part = parts[i].trimmed();
+            ok = !part.isEmpty() && std::all_of(part.begin(), part.end(), isDigit);
+            if (ok)
+                fields[i] = part.toInt(&ok);
+        }
+        if (ok)
+            date = QDate(fields[0], fields[1], fields[2]);
+    }
     if (!date.isValid())
         failLine(linha, ReturnFileReader::tr("'%1' não é uma data válida.").arg(text));
     return date;
