@@ -22,10 +22,24 @@ const QString kPluginFile = QStringLiteral("roteirizacao.dll");
 const QString kPluginFile = QStringLiteral("libroteirizacao.so");
 #endif
 
+// A message box only where someone sees it: a desktop (Windows always has one), not the
+// offscreen platform of servers and tests, which would wait on it for ever.
+bool hasDesktop()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform == "offscreen" || platform == "minimal")
+        return false;
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#endif
+}
+
 int fail(const QString &message)
 {
     std::cerr << message.toStdString() << std::endl;
-    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    if (hasDesktop())
         QMessageBox::critical(nullptr, QStringLiteral("roteirizacao-host"), message);
     return 1;
 }

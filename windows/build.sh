@@ -142,6 +142,8 @@ stage_project() {
       -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools \
       -DCMAKE_CROSSCOMPILING_EMULATOR=wine
   run_logged project nice -n 19 cmake --build "$OUT" --parallel "$JOBS"
+  say "roteirizacao.dll exports: $("$TRIPLE-objdump" -p "$OUT/roteirizacao.dll" |
+    sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^[[:space:]]*\[ *[0-9]*\] //p' | tr '\n' ' ')"
 }
 
 # Where the DLLs the programs import come from: the libraries built here and MinGW's runtime.
@@ -196,12 +198,17 @@ stage_tests() {
   # Qt's own texts in the screen's languages, where the Windows Qt looks for them.
   mkdir -p "$M/qt/translations"
   cp /usr/share/qt6/translations/qtbase_pt_BR.qm /usr/share/qt6/translations/qtbase_es.qm "$M/qt/translations/"
-  rm -rf "$results" && mkdir -p "$results"
+  # ROT_WINE_TESTS="test_cli test_host" runs only those programs; the others' results stay.
+  [ -n "${ROT_WINE_TESTS:-}" ] || rm -rf "$results"
+  mkdir -p "$results"
   local exe name platform
   for exe in "$OUT"/tests/test_*.exe; do
     name="$(basename "$exe" .exe)"
+    [ -z "${ROT_WINE_TESTS:-}" ] || [[ " $ROT_WINE_TESTS " == *" $name "* ]] || continue
+    rm -f "$results/$name.xml"
     # The widget tests on Windows' own window system, drawn by Wine on the display.
-    case "$name" in test_screen | test_ui | test_monitoring | test_host) platform=windows ;; *) platform=offscreen ;; esac
+    # (The host's own tests run it as a scheduler would, offscreen, as on Linux.)
+    case "$name" in test_screen | test_ui | test_monitoring) platform=windows ;; *) platform=offscreen ;; esac
     say "$name ($platform)"
     env PGHOST=127.0.0.1 PGPASSWORD="$password" \
       ROT_TEMPLATE_DB=erp_template QT_QPA_PLATFORM="$platform" \

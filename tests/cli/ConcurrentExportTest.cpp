@@ -150,7 +150,7 @@ protected:
             EXPECT_EQ(fields[1], QStringLiteral("E"));
             const QString file = fields[2];
             rows.insert(fields[0].toLongLong(),
-                        QFileInfo(file).isAbsolute() ? file : folder.path() + QDir::separator() + file);
+                        QFileInfo(file).isAbsolute() ? file : printedPath(folder.path(), file));
         }
         return rows;
     }

@@ -1,6 +1,7 @@
 #include "fixtures/Application.h"
 #include "fixtures/TestDatabase.h"
 
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,7 +35,11 @@ TEST(HostProgram, RefusesWithAClearMessage)
     QFile notALibrary(folder.filePath(QStringLiteral("vazia.so")));
     ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
     notALibrary.close();
+#ifdef Q_OS_WIN
+    const QString libQt = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/Qt6Core.dll");
+#else
     const QString libQt = QStringLiteral("/usr/lib/x86_64-linux-gnu/libQt6Core.so.6");
+#endif
     const RefusalCase cases[] = {
         {"bad connection", {"--conninfo", "dbname=banco_que_nao_existe"}, "Não foi possível conectar ao banco de dados"},
         {"missing library", {"--conninfo", db.conninfo(), "--library", folder.filePath("nao_existe.so")},

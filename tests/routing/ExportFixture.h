@@ -61,7 +61,7 @@ protected:
             db.exec(QStringLiteral("insert into orvex.clausula_in (chave, numero) values (%1, %2)").arg(key).arg(n));
     }
 
-    QString inFolder(const QString &name) const { return folder + QDir::separator() + name; }
+    QString inFolder(const QString &name) const { return printedPath(folder, name); }
 
     QByteArray bytesOf(const QString &name) const
     {

@@ -15,7 +15,7 @@ using namespace rot;
 class DatedFileNameTest : public testing::Test {
 protected:
     QString folder() const { return dir.filePath(QStringLiteral("exportacao")); }
-    QString inFolder(const QString &name) const { return folder() + QDir::separator() + name; }
+    QString inFolder(const QString &name) const { return QDir::toNativeSeparators(QDir(folder()).filePath(name)); }
 
     void touch(const QString &name) const
     {
@@ -34,7 +34,7 @@ TEST_F(DatedFileNameTest, CreatesMissingFoldersAndNamesTheFileAfterTheDate)
 
     const QString name = datedExportName(nested, QStringLiteral("REMESSA_CLIENTE"), date).firstFree();
 
-    EXPECT_EQ(name, nested + QDir::separator() + QStringLiteral("REMESSA_CLIENTE-05-03-2024.txt"));
+    EXPECT_EQ(name, QDir::toNativeSeparators(nested + QStringLiteral("/REMESSA_CLIENTE-05-03-2024.txt")));
     EXPECT_TRUE(QFileInfo(nested).isDir());
     EXPECT_FALSE(QFileInfo::exists(name)) << "only the name is chosen; the writer creates the file";
 }
