@@ -201,7 +201,9 @@ stage_tests() {
   # ROT_WINE_TESTS="test_cli test_host" runs only those programs; the others' results stay.
   [ -n "${ROT_WINE_TESTS:-}" ] || rm -rf "$results"
   mkdir -p "$results"
-  local exe name platform
+  # The tests Wine cannot run are left out (a hang would take the rest of their program along).
+  local exe name platform skip
+  skip="$(sed -n 's/^\([^#[:space:]][^[:space:]]*\).*/\1/p' "$ROOT/windows/wine-limits.txt" | paste -sd: -)"
   for exe in "$OUT"/tests/test_*.exe; do
     name="$(basename "$exe" .exe)"
     [ -z "${ROT_WINE_TESTS:-}" ] || [[ " $ROT_WINE_TESTS " == *" $name "* ]] || continue
@@ -212,7 +214,7 @@ stage_tests() {
     say "$name ($platform)"
     env PGHOST=127.0.0.1 PGPASSWORD="$password" \
       ROT_TEMPLATE_DB=erp_template QT_QPA_PLATFORM="$platform" \
-      timeout 1800 wine "$exe" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 || true
+      timeout 1800 wine "$exe" --gtest_filter="-$skip" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 || true
   done
   python3 "$ROOT/windows/test-summary.py" "$results" "$ROOT/windows/wine-limits.txt" | tee "$results/summary.txt"
   [ "${PIPESTATUS[0]}" -eq 0 ] || fail tests "tests failed that windows/wine-limits.txt does not explain (logs: $results)"

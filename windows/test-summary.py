@@ -5,7 +5,7 @@ Usage: test-summary.py RESULTS_DIR LIMITS_FILE
 
 Prints each program's counts, then every failure and skip with its reason. A failure
 is explained when a line of LIMITS_FILE ("Suite.Test  reason", shell patterns allowed)
-names it. Exits 1 when a failure is unexplained or a program left no result (it
+names it (those are normally left out of the run, and listed as not run). Exits 1 when a failure is unexplained or a program left no result (it
 crashed or hung: its log's end is shown).
 """
 import fnmatch
@@ -75,6 +75,8 @@ def main(results_dir, limits_file):
         print(f"{program:<20}{passed:>8}{failed:>8}{skipped:>9}")
     for line in details:
         print(line)
+    for pattern, reason in limits:
+        print(f"not run under Wine: {pattern}: {reason}")
     if unexplained:
         print(f"{unexplained} failure(s) not explained by {limits_file}")
     return 1 if unexplained else 0

@@ -377,10 +377,12 @@ TEST_F(ExportRunTest, ARefusedOrFailedWriterKeepsTheTicks)
         {"Visilog without a folder", 2, QStringLiteral("  "), MessageKind::Error, kFolderMissing},
         {"generic file that cannot be created", 1, notAFolder, MessageKind::Error,
          QStringLiteral("Não foi possível gerar o arquivo de remessa para clientes! \rOcorreu o seguinte erro: "
-                        "Não foi possível criar o arquivo \"%1\": Not a directory")
-             .arg(notAFolder + QStringLiteral("/CLI15032024_142000.txt"))},
+                        "Não foi possível criar o arquivo \"%1\": %2")
+             .arg(printedPath(notAFolder, QStringLiteral("CLI15032024_142000.txt")),
+                  createFailureReason(printedPath(notAFolder, QStringLiteral("CLI15032024_142000.txt"))))},
         {"Visilog sheet that cannot be saved", 2, notAFolder, MessageKind::Warning,
-         QStringLiteral("Erro ao Salvar o arquivo no caminho %1").arg(notAFolder + QStringLiteral("/CLI15032024_142000.xls"))},
+         QStringLiteral("Erro ao Salvar o arquivo no caminho %1")
+             .arg(printedPath(notAFolder, QStringLiteral("CLI15032024_142000.xls")))},
     };
     orders({80, 81});
     for (const Case &c : cases) {
