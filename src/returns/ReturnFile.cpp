@@ -5,6 +5,7 @@
 #include "platform/text/Windows1252.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
@@ -91,7 +92,8 @@ ReturnFileReader::ReturnFileReader(const QString &caminho, int limitMb)
     if (m_size > m_limit)
         overLimit();
     if (!m_file.open(QIODevice::ReadOnly))
-        throw Error(tr("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, m_file.errorString()));
+        throw Error(tr("Não foi possível abrir o arquivo \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(caminho), m_file.errorString()));
     if (m_size == 0)
         throw ReturnFileRefused(tr("O arquivo de retorno está vazio."));
     m_bytes.reserve(m_size);

@@ -163,8 +163,10 @@ TEST_F(PathFindImport, UnreadableFieldsEmptyLinesAndMissingFilesEndWithTheErrorM
         EXPECT_EQ(import(Roteirizador::PathFind, file(c.lines)).outcome, returns::ImportResult::Outcome::Failed) << c.error.toStdString();
     }
     const QString missing = QDir(folder.path()).filePath(QStringLiteral("nao-existe.txt"));
-    dialogs.expectMessage(ui::MessageKind::Error,
-                          kFalha + QStringLiteral("Não foi possível abrir o arquivo \"%1\": No such file or directory").arg(missing));
+    QFile probe(missing); // the system's own words for a missing file
+    EXPECT_FALSE(probe.open(QIODevice::ReadOnly));
+    dialogs.expectMessage(ui::MessageKind::Error, kFalha + QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
+                                                               .arg(QDir::toNativeSeparators(missing), probe.errorString()));
     EXPECT_EQ(import(Roteirizador::PathFind, missing).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 

@@ -97,8 +97,10 @@ TEST_F(VisilogServiceTest, TheDefaultEndpointTakesItsHostFromTheSettings)
     qputenv("ROTEIRIZACAO_VISILOG_HOST", (sandbox.baseUrl() + QStringLiteral("/")).toUtf8());
     EXPECT_EQ(VisilogRouteService::defaultEndpoint().toString(),
               sandbox.baseUrl() + QStringLiteral("/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx"));
+#ifndef Q_OS_WIN // Windows keeps no empty variable: setting one empty removes it
     qputenv("ROTEIRIZACAO_VISILOG_HOST", "");
     EXPECT_THROW(VisilogRouteService::defaultEndpoint(), Error);
+#endif
     qunsetenv("ROTEIRIZACAO_VISILOG_HOST");
 }
 
