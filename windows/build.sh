@@ -216,8 +216,9 @@ stage_tests() {
       ROT_TEMPLATE_DB=erp_template QT_QPA_PLATFORM="$platform" \
       timeout 1800 wine "$exe" --gtest_filter="-$skip" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 || true
   done
-  python3 "$ROOT/windows/test-summary.py" "$results" "$ROOT/windows/wine-limits.txt" | tee "$results/summary.txt"
-  [ "${PIPESTATUS[0]}" -eq 0 ] || fail tests "tests failed that windows/wine-limits.txt does not explain (logs: $results)"
+  if ! python3 "$ROOT/windows/test-summary.py" "$results" "$ROOT/windows/wine-limits.txt" | tee "$results/summary.txt"; then
+    fail tests "tests failed that windows/wine-limits.txt does not explain (logs: $results)"
+  fi
 }
 
 # copy_imports FILE DEST: every DLL FILE imports that one of DLL_DIRS holds, and theirs in turn,
@@ -238,25 +239,20 @@ copy_imports() {
   done < <("$TRIPLE-objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
 }
 
-# The demo database over TCP, as a Windows workstation reaches it: its conninfo; the password
-# (the setting DEMO_DB_PASSWORD) goes in PGPASSWORD, never on a command line.
-demo_over_tcp() {
-  run_logged "$STAGE" "$ERPCTL" demo start
-  PGPASSWORD="$(sed -n 's/^DEMO_DB_PASSWORD=//p' "${ROTEIRIZACAO_CONFIG:-$ROOT/erp/dev-settings.ini}")"
-  export PGPASSWORD
-  DEMO_CONNINFO="host=127.0.0.1 port=${ROT_DEMO_PORT:-55432} user=postgres dbname=roteirizacao_demo"
-}
+# A Windows program on the demo database: over 127.0.0.1, as a workstation reaches it (erpctl
+# gives it the demo's password in its environment).
+on_demo() { "$ERPCTL" demo tcp wine "$@"; }
 
 # check_runs WINDOWS_FOLDER [SHOT]: the command line and the host, run from that folder on the
 # demo database; the host must show its main screen, which SHOT (a PNG) keeps with the
 # pending orders searched.
 check_runs() {
   local folder=$1 shot=${2:-} out status
-  out="$(wine "$folder\\roteirizacao.exe" console pending --company 1 --conninfo "$DEMO_CONNINFO" 2>&1)" && status=0 || status=$?
+  out="$(on_demo "$folder\\roteirizacao.exe" console pending --company 1 2>&1)" && status=0 || status=$?
   # 4: rows need attention, as on the demo database.
   [ "$status" -eq 0 ] || [ "$status" -eq 4 ] || fail "$STAGE" "roteirizacao.exe in $folder exited $status: $out"
   say "  roteirizacao.exe console pending: exit $status, $(printf '%s' "$out" | tr -d '\r' | head -n 1)"
-  wine "$folder\\roteirizacao-host.exe" --conninfo "$DEMO_CONNINFO" --company 3 >"$M/logs/$STAGE-host.log" 2>&1 &
+  on_demo "$folder\\roteirizacao-host.exe" --company 3 >"$M/logs/$STAGE-host.log" 2>&1 &
   local host=$! window
   if ! window="$(timeout 90 xdotool search --sync --onlyvisible --name "Integra" 2>/dev/null | head -n 1)"; then
     kill "$host" 2>/dev/null || true
@@ -302,7 +298,7 @@ stage_dist() {
   # shellcheck disable=SC2064
   trap "wineserver -k >/dev/null 2>&1 || true; [ -z \"\$XVFB_PID\" ] || kill \$XVFB_PID 2>/dev/null; rm -rf '$tmp'" EXIT
   start_display "$tmp" || fail dist "Xvfb did not start"
-  demo_over_tcp
+  run_logged "$STAGE" "$ERPCTL" demo start
   say "dist, copied into a clean Wine prefix"
   use_wine "$M/wine-clean" clean
   cp -r "$dist" "$WINEPREFIX/drive_c/roteirizacao"
@@ -320,7 +316,7 @@ stage_dist() {
 stage_compare() {
   [ -f "$OUT/roteirizacao.exe" ] || fail compare "nothing built in $OUT (stage project)"
   run_logged compare "$ROOT/run" build
-  local tmp port="${ROT_SANDBOX_PORT:-18080}" side company status differ=0
+  local tmp port="${ROT_SANDBOX_PORT:-18080}" side company status differ=0 same
   tmp="$(mktemp -d /tmp/roteirizacao-compare.XXXXXX)"
   chmod 755 "$tmp"
   SANDBOX_PID=
@@ -328,7 +324,7 @@ stage_compare() {
   trap "wineserver -k >/dev/null 2>&1 || true; [ -z \"\$SANDBOX_PID\" ] || kill \$SANDBOX_PID 2>/dev/null;
         for d in linux windows; do '$ERPCTL' demo psql -X -q -c \"drop database if exists rot_compare_\$d\" >/dev/null 2>&1; done;
         rm -rf '$tmp'" EXIT
-  demo_over_tcp
+  run_logged "$STAGE" "$ERPCTL" demo start
   # The files and what each program said stay in build-windows/compare/.
   local keep="$OUT/compare"
   rm -rf "$keep" && mkdir -p "$tmp/services" "$keep/linux" "$keep/windows"
@@ -352,14 +348,14 @@ stage_compare() {
     mkdir -p "$keep/linux/empresa$company" "$keep/windows/empresa$company"
     "$ROOT/build/roteirizacao" export --company "$company" --all \
       --conninfo "$("$ERPCTL" demo conninfo | sed 's/roteirizacao_demo/rot_compare_linux/')" >"$keep/linux-$company.out" 2>&1 && status=0 || status=$?
-    wine "$OUT/roteirizacao.exe" export --company "$company" --all \
-      --conninfo "${DEMO_CONNINFO/roteirizacao_demo/rot_compare_windows}" >"$keep/windows-$company.out" 2>&1 &&
+    on_demo "$OUT/roteirizacao.exe" export --company "$company" --all \
+      --conninfo "dbname=rot_compare_windows" >"$keep/windows-$company.out" 2>&1 &&
       side=0 || side=$?
     say "  company $company: exit $status on Linux, $side on Windows"
     [ "$status" -eq "$side" ] || differ=1
   done
-  python3 "$ROOT/windows/compare-exports.py" "$keep/linux" "$keep/windows" | tee "$keep/comparison.txt"
-  [ "${PIPESTATUS[0]}" -eq 0 ] && [ "$differ" -eq 0 ] || fail compare "the exports differ (see $keep)"
+  python3 "$ROOT/windows/compare-exports.py" "$keep/linux" "$keep/windows" | tee "$keep/comparison.txt" && same=0 || same=1
+  [ "$same" -eq 0 ] && [ "$differ" -eq 0 ] || fail compare "the exports differ (see $keep)"
 }
 
 stages=("$@")

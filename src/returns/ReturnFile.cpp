@@ -163,8 +163,8 @@ double parseDecimal(QStringView text, QChar separator, int linha)
     return value;
 }
 
-// Read by hand, like the numbers: imports run on threads of their own, and on Windows (MinGW)
-// the regular expressions' per-thread stack can be freed twice as such a thread ends.
+// Read by hand, like the numbers: an import may run on a thread of its own, and on Windows
+// (MinGW) a regular expression's per-thread stack can be freed twice as such a thread ends.
 QDate parseYearMonthDay(QStringView text, int linha)
 {
     const QList<QStringView> parts = text.split(u'-');

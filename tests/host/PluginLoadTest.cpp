@@ -12,11 +12,6 @@
 using namespace rot;
 
 namespace {
-QString pluginPath()
-{
-    return rot::test::builtPlugin();
-}
-
 QWidget *visibleMainScreen()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -29,7 +24,7 @@ QWidget *visibleMainScreen()
 TEST(PluginLoad, ExportsExactlyTheThreeEntryPoints)
 {
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), pluginPath()});
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), rot::test::builtPlugin()});
     ASSERT_TRUE(nm.waitForFinished(30000));
     QStringList functions;
     for (const QString &line : QString::fromLatin1(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

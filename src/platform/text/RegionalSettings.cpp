@@ -25,8 +25,8 @@ RegionalSettings RegionalSettings::fromSystemLocale()
 
 const RegionalSettings &RegionalSettings::current()
 {
-    // Imports and sends run on threads of their own: the system locale is read once, by one
-    // of them (Windows' locale backend is not safe to query from two threads at once).
+    // Read once, whichever thread asks first: two imports started together on threads of
+    // their own both wrote it.
     static std::once_flag read;
     std::call_once(read, [] {
         if (!instance())
