@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace rot::db {
@@ -25,10 +26,19 @@ struct ResourceRow {
     QString dataInicial; // the pointer, "dd/mm/yyyy hh:mm:ss", empty when never logged
 };
 
-// What a command was doing when it logged a call: the command ("Envia Pedido",
-// "Envia Carga", "Processa Retorno", "Envia", "Resolve", "Cancela", "Cancela Rota"),
-// its company and its subject, so that the console can run it again.
+// What a command was doing when it logged a call: the command, its company and its
+// subject, so that the console can run it again.
 struct LoggedCommand {
+    // The commands' names as the log keeps them; the console runs a row again by its name.
+    static constexpr QStringView Autenticacao = u"Autenticação";
+    static constexpr QStringView EnviaPedido = u"Envia Pedido";
+    static constexpr QStringView EnviaCarga = u"Envia Carga";
+    static constexpr QStringView ProcessaRetorno = u"Processa Retorno";
+    static constexpr QStringView Envia = u"Envia";
+    static constexpr QStringView Resolve = u"Resolve";
+    static constexpr QStringView Cancela = u"Cancela";
+    static constexpr QStringView CancelaRota = u"Cancela Rota";
+
     enum class Subject { Order, Vehicle, Load, Company };
     QString comando;
     double codigoEmpresa = 0;

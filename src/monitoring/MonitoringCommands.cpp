@@ -33,7 +33,7 @@ MonitoringCommands::MonitoringCommands(db::Database &db, net::HttpClient &http, 
 
 bool MonitoringCommands::enviaPedido(double sequencialPedido, const QString &descricaoTipoCliente)
 {
-    return m_client.runCommand(QStringLiteral("Envia Pedido"), LoggedCommand::Subject::Order,
+    return m_client.runCommand(LoggedCommand::EnviaPedido.toString(), LoggedCommand::Subject::Order,
                                db::Value(sequencialPedido).toText(), [&] {
         RavexOrders(m_client).operacaoEnviaPedido(sequencialPedido, descricaoTipoCliente);
     });
@@ -53,21 +53,21 @@ bool MonitoringCommands::enviaPedidosMarcados(const std::vector<TickedOrder> &or
 
 bool MonitoringCommands::enviaCarga(double codigoEquipamento)
 {
-    return m_client.runCommand(QStringLiteral("Envia Carga"), LoggedCommand::Subject::Vehicle,
+    return m_client.runCommand(LoggedCommand::EnviaCarga.toString(), LoggedCommand::Subject::Vehicle,
                                db::Value(codigoEquipamento).toText(),
                                [&] { RavexOrders(m_client).operacaoEnviaCarga(codigoEquipamento); });
 }
 
 bool MonitoringCommands::processaRetorno()
 {
-    return m_client.runCommand(QStringLiteral("Processa Retorno"), LoggedCommand::Subject::Company,
+    return m_client.runCommand(LoggedCommand::ProcessaRetorno.toString(), LoggedCommand::Subject::Company,
                                db::Value(m_client.state().vCodigoEmpresa).toText(),
                                [&] { RavexRoutes(m_client).operacaoRoteirizadorRetorno(); });
 }
 
 bool MonitoringCommands::autentica()
 {
-    return m_client.runCommand(QStringLiteral("Autenticação"), LoggedCommand::Subject::Company,
+    return m_client.runCommand(LoggedCommand::Autenticacao.toString(), LoggedCommand::Subject::Company,
                                db::Value(m_client.state().vCodigoEmpresa).toText(), [&] {
                                    // A new token whatever is stored: the failed request itself moved the
                                    // stored one's validity on. No load, so no load checks.
@@ -78,25 +78,25 @@ bool MonitoringCommands::autentica()
 
 bool MonitoringCommands::envia(qint64 sequencialRomaneio)
 {
-    return tripOperation(QStringLiteral("Envia"), sequencialRomaneio, &TripOperations::operacaoEnvia);
+    return tripOperation(LoggedCommand::Envia, sequencialRomaneio, &TripOperations::operacaoEnvia);
 }
 
 bool MonitoringCommands::resolve(qint64 sequencialRomaneio)
 {
-    return tripOperation(QStringLiteral("Resolve"), sequencialRomaneio, &TripOperations::operacaoResolve);
+    return tripOperation(LoggedCommand::Resolve, sequencialRomaneio, &TripOperations::operacaoResolve);
 }
 
 bool MonitoringCommands::cancela(qint64 sequencialRomaneio)
 {
-    return tripOperation(QStringLiteral("Cancela"), sequencialRomaneio, &TripOperations::operacaoCancela);
+    return tripOperation(LoggedCommand::Cancela, sequencialRomaneio, &TripOperations::operacaoCancela);
 }
 
 bool MonitoringCommands::cancelaRotas(qint64 sequencialRomaneio)
 {
-    return tripOperation(QStringLiteral("Cancela Rota"), sequencialRomaneio, &TripOperations::operacaoRoteirizadorCancelaRotas);
+    return tripOperation(LoggedCommand::CancelaRota, sequencialRomaneio, &TripOperations::operacaoRoteirizadorCancelaRotas);
 }
 
-bool MonitoringCommands::tripOperation(const QString &action, qint64 sequencialRomaneio, void (TripOperations::*operation)())
+bool MonitoringCommands::tripOperation(QStringView action, qint64 sequencialRomaneio, void (TripOperations::*operation)())
 {
     m_client.state().vSequencialRomaneio = sequencialRomaneio;
     // A load of another company, or none, is refused before any call.
@@ -104,7 +104,7 @@ bool MonitoringCommands::tripOperation(const QString &action, qint64 sequencialR
         m_client.exibirLog(TripQueries::loadNotFound(sequencialRomaneio), LogColor::Red);
         return false;
     }
-    return m_client.runCommand(action, LoggedCommand::Subject::Load, QString::number(sequencialRomaneio),
+    return m_client.runCommand(action.toString(), LoggedCommand::Subject::Load, QString::number(sequencialRomaneio),
                                [&] { (TripOperations(m_client, sequencialRomaneio).*operation)(); });
 }
 

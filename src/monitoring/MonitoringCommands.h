@@ -47,7 +47,7 @@ public:
     bool cancelaRotas(qint64 sequencialRomaneio);
 
 private:
-    bool tripOperation(const QString &action, qint64 sequencialRomaneio, void (TripOperations::*operation)());
+    bool tripOperation(QStringView action, qint64 sequencialRomaneio, void (TripOperations::*operation)());
 
     MonitoringClient m_client;
 };

@@ -130,9 +130,9 @@ bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, Q
 {
     const QString &comando = entry.comando;
     const double assunto = entry.assunto.toDouble();
-    if (comando.isEmpty() || comando == u"Autenticação")
+    if (comando.isEmpty() || comando == LoggedCommand::Autenticacao)
         return commands.autentica();
-    if (comando == QLatin1String("Envia Pedido")) {
+    if (comando == LoggedCommand::EnviaPedido) {
         db::Query order(m_db, QStringLiteral(
             "SELECT TC.DESCRICAO FROM ORVEX_VEN.PEDIDO P"
             " JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
@@ -155,18 +155,18 @@ bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, Q
             refusal = tr("O pedido %1 não foi integrado.").arg(entry.assunto);
         return sent.recordCount() > 0;
     }
-    if (comando == QLatin1String("Envia Carga"))
+    if (comando == LoggedCommand::EnviaCarga)
         return commands.enviaCarga(assunto);
-    if (comando == QLatin1String("Processa Retorno"))
+    if (comando == LoggedCommand::ProcessaRetorno)
         return commands.processaRetorno();
     const qint64 load = entry.assunto.toLongLong();
-    if (comando == QLatin1String("Envia"))
+    if (comando == LoggedCommand::Envia)
         return commands.envia(load);
-    if (comando == QLatin1String("Resolve"))
+    if (comando == LoggedCommand::Resolve)
         return commands.resolve(load);
-    if (comando == QLatin1String("Cancela"))
+    if (comando == LoggedCommand::Cancela)
         return commands.cancela(load);
-    if (comando == QLatin1String("Cancela Rota"))
+    if (comando == LoggedCommand::CancelaRota)
         return commands.cancelaRotas(load);
     refusal = tr("O comando \"%1\" do registro %2 não pode ser reenviado.").arg(comando, db::Value(entry.id).toText());
     return false;
