@@ -166,6 +166,12 @@ use_wine() {
   fi
 }
 
+# Wine hands Windows programs no QT_* variable of this machine's environment: the window system
+# Qt is to use is set in the prefix's user environment, as on Windows.
+set_qt_platform() {
+  run_logged "$STAGE" wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d "$1" /f
+}
+
 # A display for the widget tests and the host, as a desktop has one.
 start_display() {
   local fifo="$1/display"
@@ -212,8 +218,8 @@ stage_tests() {
     # (The host's own tests run it as a scheduler would, offscreen, as on Linux.)
     case "$name" in test_screen | test_ui | test_monitoring) platform=windows ;; *) platform=offscreen ;; esac
     say "$name ($platform)"
-    env PGHOST=127.0.0.1 PGPASSWORD="$password" \
-      ROT_TEMPLATE_DB=erp_template QT_QPA_PLATFORM="$platform" \
+    set_qt_platform "$platform"
+    env PGHOST=127.0.0.1 PGPASSWORD="$password" ROT_TEMPLATE_DB=erp_template \
       timeout 1800 wine "$exe" --gtest_filter="-$skip" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 || true
   done
   if ! python3 "$ROOT/windows/test-summary.py" "$results" "$ROOT/windows/wine-limits.txt" | tee "$results/summary.txt"; then

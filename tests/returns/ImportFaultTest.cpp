@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QThread>
-#include <latch>
+#include <future>
 #include <thread>
 
 using namespace rot;
@@ -115,18 +115,22 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
     Run runs[2];
     runs[0].database = &db.database();
     runs[1].database = &secondDatabase;
-    std::latch start(2);
+    // Both are let go at once. (Not a std::latch: with MinGW's C++ library its wait can miss
+    // the wake-up and sleep for ever.)
+    std::promise<void> go;
+    const std::shared_future<void> start = go.get_future().share();
     std::vector<std::thread> threads;
     for (Run &run : runs) {
         // Each holds its first order's lock a moment, so the two surely overlap.
         run.progress.onPosition = [](int n) { if (n == 1) QThread::msleep(200); };
-        threads.emplace_back([&run, &start, &path] {
+        threads.emplace_back([&run, start, &path] {
             returns::RouteFileImporter importer(*run.database, run.dialogs, run.progress);
-            start.arrive_and_wait();
+            start.wait();
             run.result = importer.processaRetorno(*routing::returnParser(Roteirizador::Roadnet), path, 1);
             run.list = importer.inconsistencias();
         });
     }
+    go.set_value();
     for (std::thread &thread : threads)
         thread.join();
     secondDatabase.detach();
