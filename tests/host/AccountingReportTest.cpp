@@ -2,9 +2,9 @@
 #include "fixtures/TestDatabase.h"
 #include "host/widgets/AccountingInconsistencies.h"
 #include "platform/db/Query.h"
+#include "sheet/ReadBack.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,10 +13,8 @@ using namespace rot;
 namespace {
 QString pdfText(const QString &path)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(runReadBackTool(QStringLiteral("/usr/bin/pdftotext"),
+                                             {QStringLiteral("-layout"), QStringLiteral("fd://0"), QStringLiteral("-")}, path));
 }
 } // namespace
 

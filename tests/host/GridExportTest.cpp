@@ -3,6 +3,7 @@
 #include "fixtures/Application.h"
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScriptedDialogs.h"
+#include "sheet/ReadBack.h"
 #include "platform/base/Error.h"
 #include "ui/GridRows.h"
 
@@ -10,9 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,21 +29,7 @@ const QString kReplace = QStringLiteral("Arquivo já existe. Deseja substituí-l
 // see them: [row, column, kind, value, format].
 QJsonArray readCells(const QString &path)
 {
-    const QString folder = QStringLiteral(ROT_TESTS_DIR "/sheet/");
-    const QString script = folder + (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? "read_xls.py" : "read_xlsx.py");
-    QProcess reader;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("PYTHONPATH"));
-    environment.remove(QStringLiteral("PYTHONHOME"));
-    reader.setProcessEnvironment(environment);
-    reader.start(QStringLiteral("/usr/bin/python3"), {script, path});
-    if (!reader.waitForFinished(180000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << "reader failed on " << path.toStdString() << ": " << reader.readAllStandardError().toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput())
-        .object()[QStringLiteral("sheets")][0][QStringLiteral("cells")]
-        .toArray();
+    return readBack(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toArray();
 }
 
 QJsonArray cell(int row, int column, const char *kind, const QJsonValue &value, const char *format = nullptr)

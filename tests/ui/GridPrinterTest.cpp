@@ -3,6 +3,7 @@
 #include "fixtures/Application.h"
 #include "fixtures/QtPrinters.h"
 #include "platform/widgets/grid/GridPrinter.h"
+#include "sheet/ReadBack.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -21,15 +21,10 @@
 namespace rot::test {
 namespace {
 
-QString poppler(const QString &program, const QStringList &arguments)
+// Poppler's tools read the file on their standard input (fd://0).
+QString poppler(const QString &tool, const QStringList &arguments, const QString &pdf)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(runReadBackTool(QStringLiteral("/usr/bin/") + tool, arguments, pdf));
 }
 
 // The footer's "n / m", however the reader spaces it.
@@ -53,7 +48,7 @@ protected:
     int pages() const
     {
         const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {pdf}));
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {QStringLiteral("fd://0")}, pdf));
         return match.captured(1).toInt();
     }
 
@@ -62,7 +57,7 @@ protected:
         QStringList arguments{QStringLiteral("-layout")};
         if (page > 0)
             arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-        return poppler(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+        return poppler(QStringLiteral("pdftotext"), arguments << QStringLiteral("fd://0") << QStringLiteral("-"), pdf);
     }
 
     QTemporaryDir folder;
@@ -76,7 +71,7 @@ TEST_F(GridPrinterTest, PrintsTheRowsShownAndVisibleColumnsOnA4Landscape)
     print();
 
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+(\\d+) x (\\d+) pts \\(A4\\)"))
-                                             .match(poppler(QStringLiteral("pdfinfo"), {pdf}));
+                                             .match(poppler(QStringLiteral("pdfinfo"), {QStringLiteral("fd://0")}, pdf));
     ASSERT_TRUE(size.hasMatch());
     EXPECT_GT(size.captured(1).toInt(), size.captured(2).toInt());
     const QString page = text();
