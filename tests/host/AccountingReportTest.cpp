@@ -13,8 +13,7 @@ using namespace rot;
 namespace {
 QString pdfText(const QString &path)
 {
-    return QString::fromUtf8(runReadBackTool(QStringLiteral("/usr/bin/pdftotext"),
-                                             {QStringLiteral("-layout"), QStringLiteral("fd://0"), QStringLiteral("-")}, path));
+    return QString::fromUtf8(runReadBackTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
 }
 } // namespace
 

@@ -14,9 +14,8 @@
 // {"sheets": [{"name", "widths": {column: characters}, "cells": [[row, column, kind, value, format]]}]}
 QJsonObject readBack(const QString &path);
 
-// Runs a reading tool of this machine with the file's bytes on its standard input (the tool
-// never needs to understand the file's path) and returns what it prints; throws when it fails.
-QByteArray runReadBackTool(const QString &program, const QStringList &arguments, const QString &path);
+// Runs a reading tool of this machine and returns what it prints; throws when it fails.
+QByteArray runReadBackTool(const QString &program, const QStringList &arguments);
 
 // Runs one of the reader scripts beside this file with /usr/bin/python3 and returns what it prints.
 QByteArray runReader(const QString &script, const QString &path);

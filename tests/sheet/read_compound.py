@@ -1,4 +1,4 @@
-"""Prints the size and SHA-256 of the Workbook stream of the compound file on standard input, read through xlrd's reader.
+"""Prints the size and SHA-256 of the Workbook stream of a compound file, read through xlrd's reader.
 Fails on any complaint the reader logs about the file's structure."""
 import hashlib
 import io
@@ -7,7 +7,8 @@ import sys
 from xlrd import compdoc
 
 log = io.StringIO()
-document = compdoc.CompDoc(sys.stdin.buffer.read(), logfile=log)
+with open(sys.argv[1], "rb") as file:
+    document = compdoc.CompDoc(file.read(), logfile=log)
 stream = document.get_named_stream("Workbook")
 if log.getvalue():
     sys.exit(log.getvalue())

@@ -1,4 +1,4 @@
-"""Dumps the .xls workbook on standard input as JSON through xlrd, for the sheet writer tests."""
+"""Dumps an .xls workbook as JSON through xlrd, for the sheet writer tests."""
 import json
 import sys
 
@@ -26,5 +26,5 @@ def dump_sheet(book, sheet):
     return {"name": sheet.name, "widths": widths, "cells": cells}
 
 
-book = xlrd.open_workbook(file_contents=sys.stdin.buffer.read(), formatting_info=True)
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 json.dump({"sheets": [dump_sheet(book, sheet) for sheet in book.sheets()]}, sys.stdout, ensure_ascii=False)

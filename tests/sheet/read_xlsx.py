@@ -1,5 +1,4 @@
-"""Dumps the .xlsx workbook on standard input as JSON through openpyxl, for the sheet writer tests."""
-import io
+"""Dumps an .xlsx workbook as JSON through openpyxl, for the sheet writer tests."""
 import json
 import sys
 
@@ -31,5 +30,5 @@ def dump_sheet(sheet):
     return {"name": sheet.title, "widths": widths, "cells": cells}
 
 
-book = openpyxl.load_workbook(io.BytesIO(sys.stdin.buffer.read()))
+book = openpyxl.load_workbook(sys.argv[1])
 json.dump({"sheets": [dump_sheet(sheet) for sheet in book.worksheets]}, sys.stdout, ensure_ascii=False)

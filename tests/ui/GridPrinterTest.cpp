@@ -21,10 +21,9 @@
 namespace rot::test {
 namespace {
 
-// Poppler's tools read the file on their standard input (fd://0).
-QString poppler(const QString &tool, const QStringList &arguments, const QString &pdf)
+QString poppler(const QString &tool, const QStringList &arguments)
 {
-    return QString::fromUtf8(runReadBackTool(QStringLiteral("/usr/bin/") + tool, arguments, pdf));
+    return QString::fromUtf8(runReadBackTool(tool, arguments));
 }
 
 // The footer's "n / m", however the reader spaces it.
@@ -48,7 +47,7 @@ protected:
     int pages() const
     {
         const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {QStringLiteral("fd://0")}, pdf));
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(poppler(QStringLiteral("pdfinfo"), {pdf}));
         return match.captured(1).toInt();
     }
 
@@ -57,7 +56,7 @@ protected:
         QStringList arguments{QStringLiteral("-layout")};
         if (page > 0)
             arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-        return poppler(QStringLiteral("pdftotext"), arguments << QStringLiteral("fd://0") << QStringLiteral("-"), pdf);
+        return poppler(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
     }
 
     QTemporaryDir folder;
@@ -71,7 +70,7 @@ TEST_F(GridPrinterTest, PrintsTheRowsShownAndVisibleColumnsOnA4Landscape)
     print();
 
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+(\\d+) x (\\d+) pts \\(A4\\)"))
-                                             .match(poppler(QStringLiteral("pdfinfo"), {QStringLiteral("fd://0")}, pdf));
+                                             .match(poppler(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(size.hasMatch());
     EXPECT_GT(size.captured(1).toInt(), size.captured(2).toInt());
     const QString page = text();
