@@ -184,7 +184,11 @@ start_display() {
 
 stage_tests() {
   [ -d "$OUT/tests" ] || fail tests "no test programs in $OUT/tests (stage project)"
-  local tmp port="${ROT_WINE_TEST_PORT:-55433}" results="$OUT/test-results" password
+  # The judge of the results is checked first, on hand-made results, each with a fault to catch.
+  run_logged tests python3 "$ROOT/windows/test-summary-check.py"
+  local tmp port="${ROT_WINE_TEST_PORT:-55433}" results="$OUT/test-results" password skip
+  skip="$(python3 "$ROOT/windows/test-summary.py" --filter "$ROOT/windows/wine-limits.txt")" ||
+    fail tests "windows/wine-limits.txt: $skip"
   tmp="$(mktemp -d /tmp/roteirizacao-wine.XXXXXX)"
   chmod 755 "$tmp"
   XVFB_PID=
@@ -204,26 +208,34 @@ stage_tests() {
   # Qt's own texts in the screen's languages, where the Windows Qt looks for them.
   mkdir -p "$M/qt/translations"
   cp /usr/share/qt6/translations/qtbase_pt_BR.qm /usr/share/qt6/translations/qtbase_es.qm "$M/qt/translations/"
-  # ROT_WINE_TESTS="test_cli test_host" runs only those programs; the others' results stay.
-  [ -n "${ROT_WINE_TESTS:-}" ] || rm -rf "$results"
+  # Each run is judged on its own results only. ROT_WINE_TESTS="test_cli test_host" runs only
+  # those programs; every program's tests are listed, so that a limits line naming none is seen.
+  rm -rf "$results"
   mkdir -p "$results"
-  # The tests Wine cannot run are left out (a hang would take the rest of their program along).
-  local exe name platform skip
-  skip="$(sed -n 's/^\([^#[:space:]][^[:space:]]*\).*/\1/p' "$ROOT/windows/wine-limits.txt" | paste -sd: -)"
+  local exe name platform status
+  set_qt_platform offscreen
+  for exe in "$OUT"/tests/test_*.exe; do
+    name="$(basename "$exe" .exe)"
+    timeout 300 wine "$exe" --gtest_list_tests >"$results/$name.tests" 2>"$results/$name.list-errors" ||
+      fail tests "$name did not list its tests: $(tail -n 5 "$results/$name.list-errors")"
+  done
   for exe in "$OUT"/tests/test_*.exe; do
     name="$(basename "$exe" .exe)"
     [ -z "${ROT_WINE_TESTS:-}" ] || [[ " $ROT_WINE_TESTS " == *" $name "* ]] || continue
-    rm -f "$results/$name.xml"
     # The widget tests on Windows' own window system, drawn by Wine on the display.
     # (The host's own tests run it as a scheduler would, offscreen, as on Linux.)
     case "$name" in test_screen | test_ui | test_monitoring) platform=windows ;; *) platform=offscreen ;; esac
     say "$name ($platform)"
     set_qt_platform "$platform"
+    # The tests Wine cannot run are left out (a hang would take the rest of their program along).
+    # The exit status is kept: a suite whose set-up failed shows only skips in the XML.
     env PGHOST=127.0.0.1 PGPASSWORD="$password" ROT_TEMPLATE_DB=erp_template \
-      timeout 1800 wine "$exe" --gtest_filter="-$skip" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 || true
+      timeout 1800 wine "$exe" --gtest_filter="$skip" --gtest_output="xml:Z:$results/$name.xml" >"$results/$name.log" 2>&1 &&
+      status=0 || status=$?
+    echo "$status" >"$results/$name.status"
   done
   if ! python3 "$ROOT/windows/test-summary.py" "$results" "$ROOT/windows/wine-limits.txt" | tee "$results/summary.txt"; then
-    fail tests "tests failed that windows/wine-limits.txt does not explain (logs: $results)"
+    fail tests "a test program, test or line of windows/wine-limits.txt is at fault (see above; logs: $results)"
   fi
 }
 
