@@ -130,6 +130,16 @@ create table orvex_mat.integracao_log_comando (
 );
 create index integracao_log_comando_assunto on orvex_mat.integracao_log_comando (tipo_assunto, assunto);
 
+-- One row per thing a workstation ever claimed (an order, a vehicle, a load, a log row),
+-- by kind and number. A claim is a row lock taken with SKIP LOCKED for the rest of a
+-- transaction: row locks live in the rows, not in the server's lock table, so a claim of
+-- any number of orders fits a server with stock settings. The rows only carry the locks.
+create table orvex_mat.integracao_reserva (
+  tipo   smallint not null,
+  chave  bigint not null,
+  primary key (tipo, chave)
+);
+
 -- ---------------------------------------------------------------- ORVEX_VEN.ENTIDADE (people and companies behind clients, suppliers, carriers)
 
 create table orvex_ven.entidade (

@@ -34,20 +34,46 @@ QString keyArray(QList<qint64> keys)
 }
 } // namespace
 
+void prepareClaims(db::Database &db, ClaimKind kind, const QList<qint64> &keys)
+{
+    if (keys.isEmpty())
+        return;
+    // In ascending order, as every claim goes: two workstations adding rows at once never deadlock.
+    db::Query add(db, QStringLiteral("INSERT INTO ORVEX_MAT.INTEGRACAO_RESERVA (TIPO, CHAVE)"
+                                     " SELECT :KIND, K.KEY FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY) K"
+                                     " WHERE NOT EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
+                                     "                    WHERE R.TIPO = :KIND AND R.CHAVE = K.KEY)"
+                                     " ORDER BY K.KEY ON CONFLICT DO NOTHING"));
+    add.setParam(QStringLiteral("KEYS"), keyArray(keys));
+    add.setParam(QStringLiteral("KIND"), int(kind));
+    add.exec();
+}
+
 QList<qint64> claimForTransaction(db::Database &db, ClaimKind kind, const QList<qint64> &keys)
 {
     QList<qint64> held;
     if (keys.isEmpty())
         return held;
-    // One statement, the keys in ascending order: never waits, so never deadlocks.
-    db::Query claim(db, QStringLiteral("SELECT K.KEY FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY ORDER BY 1) K"
-                                       " WHERE NOT pg_try_advisory_xact_lock(:CLASS, (K.KEY & 2147483647)::int4)"
+    // Row locks, taken in ascending order and skipping those held: never waits,
+    // never deadlocks, and takes no room in the server's lock table. A key
+    // without its row was not prepared: nothing could claim it.
+    db::Query claim(db, QStringLiteral("WITH CLAIMED AS MATERIALIZED ("
+                                       "  SELECT R.CHAVE FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
+                                       "   WHERE R.TIPO = :KIND AND R.CHAVE = ANY (:KEYS::int8[])"
+                                       "   ORDER BY R.CHAVE FOR UPDATE SKIP LOCKED)"
+                                       " SELECT K.KEY, EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
+                                       "                        WHERE R.TIPO = :KIND AND R.CHAVE = K.KEY) AS PREPARED"
+                                       "  FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY) K"
+                                       " WHERE NOT EXISTS (SELECT 1 FROM CLAIMED C WHERE C.CHAVE = K.KEY)"
                                        " ORDER BY 1"));
     claim.setParam(QStringLiteral("KEYS"), keyArray(keys));
-    claim.setParam(QStringLiteral("CLASS"), lockClass(kind));
+    claim.setParam(QStringLiteral("KIND"), int(kind));
     claim.open();
-    for (int row = 0; row < claim.recordCount(); ++row)
+    for (int row = 0; row < claim.recordCount(); ++row) {
+        if (claim.value(row, 1).toInt() != 1)
+            throw Error(QStringLiteral("Claim of %1 that was never prepared").arg(claim.value(row, 0).toText()));
         held << qint64(claim.value(row, 0).toDouble());
+    }
     return held;
 }
 

@@ -14,8 +14,10 @@ namespace rot {
 // Many workstations share one database: before a command changes a shared
 // thing it claims it, so that another workstation doing the same at the same
 // moment finds it claimed instead of sending or writing it a second time. A
-// claim is an advisory lock of the database on the kind and number of the
-// thing; it never blocks the ERP's own reads and writes of the rows.
+// claim never blocks the ERP's own reads and writes of the rows: a single
+// thing is an advisory lock on its kind and number; many things at once are
+// row locks on the library's table ORVEX_MAT.INTEGRACAO_RESERVA, which need no
+// room in the server's lock table however many there are.
 enum class ClaimKind {
     Order = 1,
     Vehicle = 2,
@@ -23,8 +25,13 @@ enum class ClaimKind {
     IntegrationLogRow = 4,
 };
 
-// Claims keys for the rest of the open transaction, without waiting, in
-// ascending order; returns the keys another session holds, which are not
+// Makes keys claimable: the rows a claim locks, added in a statement of their
+// own before the claiming transaction opens (never inside it: another
+// workstation adding the same rows would wait for its end).
+void prepareClaims(db::Database &db, ClaimKind kind, const QList<qint64> &keys);
+
+// Claims prepared keys for the rest of the open transaction, without waiting,
+// in ascending order; returns the keys another session holds, which are not
 // claimed.
 QList<qint64> claimForTransaction(db::Database &db, ClaimKind kind, const QList<qint64> &keys);
 

@@ -36,6 +36,21 @@ CompanyExportParameters CompanyExportParameters::load(db::Database &db, double c
     return fromParameters(parametros);
 }
 
+namespace {
+// The order numbers of the given rows, in their order.
+QList<qint64> orderNumbers(const db::DataSet &rows, const std::vector<int> &which)
+{
+    QList<qint64> orders;
+    if (which.empty())
+        return orders;
+    const int pedido = rows.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    orders.reserve(qsizetype(which.size()));
+    for (int row : which)
+        orders << qint64(std::trunc(rows.value(row, pedido).toDouble()));
+    return orders;
+}
+} // namespace
+
 OrderExportRun::OrderExportRun(const ExportContext &context, const routing::RoutingSystem &system)
     : m_context(context), m_system(system)
 {
@@ -66,6 +81,8 @@ bool OrderExportRun::run(ExportList list, const db::DataSet &rows, const std::ve
     if (!m_context.dialogs.confirm(question))
         return false;
 
+    // Before the run's transaction: a claim then waits on no other workstation's new rows.
+    prepareClaims(m_context.database, ClaimKind::Order, orderNumbers(rows, ticked));
     bool finished = false;
     retryOnConflict([&] { finished = exportOnce(list, rows, ticked); });
     if (finished && refreshLists)
@@ -107,11 +124,7 @@ std::vector<int> OrderExportRun::claimOrders(ExportList list, const db::DataSet 
 {
     if (ticked.empty())
         return ticked;
-    const int pedido = rows.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
-    const auto orderOf = [&](int row) { return qint64(std::trunc(rows.value(row, pedido).toDouble())); };
-    QList<qint64> orders;
-    for (int row : ticked)
-        orders << orderOf(row);
+    const QList<qint64> orders = orderNumbers(rows, ticked);
     QSet<qint64> elsewhere;
     for (qint64 order : claimForTransaction(m_context.database, ClaimKind::Order, orders))
         elsewhere.insert(order);
@@ -135,9 +148,9 @@ std::vector<int> OrderExportRun::claimOrders(ExportList list, const db::DataSet 
                               QCoreApplication::translate("OrderExportRun", "Pedidos já enviados por outra estação: %1.")
                                   .arg(numbers.join(QStringLiteral(", "))));
     std::vector<int> free;
-    for (int row : ticked)
-        if (!elsewhere.contains(orderOf(row)))
-            free.push_back(row);
+    for (size_t i = 0; i < ticked.size(); ++i)
+        if (!elsewhere.contains(orders[qsizetype(i)]))
+            free.push_back(ticked[i]);
     return free;
 }
 

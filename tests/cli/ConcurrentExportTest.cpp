@@ -227,6 +227,64 @@ TEST_P(ConcurrentExport, TheSameOrdersGoOnceAndTheOtherRunNamesThem)
 INSTANTIATE_TEST_SUITE_P(Layouts, ConcurrentExport, testing::ValuesIn(kLayouts),
                          [](const testing::TestParamInfo<Layout> &info) { return std::string(info.param.name); });
 
+// A month of orders at once, on a server whose lock table holds between 20,000
+// and 40,000 locks for all its sessions (64 per connection slot, as shipped, and
+// what spare memory it finds): two runs of 20,000 orders each, at the same
+// moment, claim 40,000 orders between them. Odd orders are of one day, even
+// ones of the next; each run exports every pending order of its day.
+class MonthAtOnce : public ConcurrentExport {};
+
+TEST_P(MonthAtOnce, TwoRunsOfTwentyThousandOrdersEachFitAndShareNothing)
+{
+    constexpr int kFirst = 200001;
+    constexpr int kEach = 20000;
+    db.exec(QStringLiteral("insert into orvex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,"
+                           " codigo_representante, sequencial_categoria_pedido, data_emissao, data_entrega,"
+                           " data_faturamento, fechado, situacao)"
+                           " select p, 1, 1 + p % 40, 1, 1, d, d, d, 1, 'L'"
+                           " from generate_series(%1, %2) p, LATERAL (select date '2024-02-10' + p % 2 as d) day;"
+                           "insert into orvex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido,"
+                           " sequencial_produto, quantidade, tipo_unidade_medida, valor_unitario, expedido)"
+                           " select p, p, 1, 3, 'U', 2.5, 0 from generate_series(%1, %2) p")
+                .arg(kFirst)
+                .arg(kFirst + 2 * kEach - 1));
+    const auto dayOf = [](const char *day) {
+        return QStringList{QStringLiteral("export"), QStringLiteral("--company"), QStringLiteral("1"),
+                           QStringLiteral("--from"), QLatin1String(day), QStringLiteral("--to"), QLatin1String(day),
+                           QStringLiteral("--all")};
+    };
+    holdStatusRows();
+    const auto even = startProgram(dayOf("10/02/2024"), db.conninfo());
+    const auto odd = startProgram(dayOf("11/02/2024"), db.conninfo());
+    waitForWaitingRuns(2);
+    release();
+    const ProgramOutcome second = finishProgram(*even);
+    const ProgramOutcome first = finishProgram(*odd);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+
+    const QHash<qint64, QString> rows = statusRows();
+    ASSERT_EQ(rows.size(), 2 * kEach);
+    QHash<QString, QList<qint64>> contents;
+    for (const QString &file : rows)
+        if (!contents.contains(file))
+            contents.insert(file, ordersIn(GetParam().number, file));
+    EXPECT_EQ(contents.size(), 2) << "one order file per run";
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        ASSERT_TRUE(contents.value(row.value()).contains(row.key())) << row.key() << " not in " << row.value().toStdString();
+        const ProgramOutcome &run = row.key() % 2 == 1 ? first : second;
+        ASSERT_TRUE(run.lines.contains(row.value())) << row.key() << " recorded in another run's file";
+    }
+    qsizetype total = 0;
+    for (const QList<qint64> &orders : contents)
+        total += orders.size();
+    EXPECT_EQ(total, 2 * kEach) << "no order in two files";
+}
+
+// The layouts whose writers read the orders a batch at a time.
+INSTANTIATE_TEST_SUITE_P(StreamedLayouts, MonthAtOnce, testing::Values(kLayouts[2], kLayouts[3]),
+                         [](const testing::TestParamInfo<Layout> &info) { return std::string(info.param.name); });
+
 // A run whose list was read before another workstation sent its orders finds
 // their status rows once it claims them: it names them and writes nothing.
 TEST(ConcurrentExportRun, OrdersSentSinceTheListWasReadAreNamedAndLeftOut)

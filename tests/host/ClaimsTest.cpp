@@ -24,6 +24,9 @@ protected:
 
 TEST_F(ClaimsTest, AWorkstationGetsOnlyWhatNoOtherHoldsUntilTheHoldersTransactionEnds)
 {
+    prepareClaims(db.database(), ClaimKind::Order, {1, 2, 3});
+    prepareClaims(other, ClaimKind::Order, {2, 3, 4});
+    prepareClaims(other, ClaimKind::Load, {2});
     db::TransactionGuard first(db.database());
     EXPECT_TRUE(claimForTransaction(db.database(), ClaimKind::Order, {3, 1, 2}).isEmpty());
     {
@@ -35,6 +38,28 @@ TEST_F(ClaimsTest, AWorkstationGetsOnlyWhatNoOtherHoldsUntilTheHoldersTransactio
     first.commit();
     db::TransactionGuard second(other);
     EXPECT_TRUE(claimForTransaction(other, ClaimKind::Order, {2, 3}).isEmpty());
+}
+
+// A stock server holds about 6,400 locks for all its sessions together: a month
+// of orders claimed one lock each would end in "out of shared memory".
+TEST_F(ClaimsTest, AClaimOfAnyNumberOfThingsTakesNoRoomInTheServersLockTable)
+{
+    constexpr int kOrders = 20000;
+    QList<qint64> orders;
+    for (int i = 0; i < kOrders; ++i)
+        orders << 500000 + 2 * i;
+    prepareClaims(db.database(), ClaimKind::Order, orders);
+
+    db::TransactionGuard first(db.database());
+    EXPECT_TRUE(claimForTransaction(db.database(), ClaimKind::Order, orders).isEmpty());
+    const QString pid = db.scalar(QStringLiteral("select pg_backend_pid()"));
+    EXPECT_LT(scalarOn(otherSession.get(), QStringLiteral("select count(*) from pg_locks where pid = %1").arg(pid)).toInt(), 20);
+
+    // Held all the same: the other workstation gets the odd number between them and none of the claimed.
+    prepareClaims(other, ClaimKind::Order, {500001});
+    db::TransactionGuard second(other);
+    const QList<qint64> held = claimForTransaction(other, ClaimKind::Order, {500000, 500001, 500000 + 2 * (kOrders - 1)});
+    EXPECT_EQ(held, (QList<qint64>{500000, 500000 + 2 * (kOrders - 1)}));
 }
 
 TEST_F(ClaimsTest, AClaimWaitsItsBoundForTheHolderThenGoesToTheNext)
