@@ -91,6 +91,30 @@
         <source>A conexão com o banco de dados foi perdida.</source>
         <translation>The connection to the database was lost.</translation>
     </message>
+    <message>
+        <source>O servidor do banco de dados ficou sem memória para esta operação. Tente novamente com menos registros ou em outro horário; se persistir, peça ao administrador do banco de dados que verifique a memória do servidor.</source>
+        <translation>The database server ran out of memory for this operation. Try again with fewer records or at another time; if it persists, ask the database administrator to check the server&apos;s memory.</translation>
+    </message>
+    <message>
+        <source>O disco do servidor do banco de dados está cheio. Peça ao administrador do banco de dados que libere espaço e tente novamente.</source>
+        <translation>The database server&apos;s disk is full. Ask the database administrator to free some space and try again.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados não aceita mais conexões agora. Feche sessões que não estão em uso ou tente novamente em alguns minutos; se persistir, fale com o administrador do banco de dados.</source>
+        <translation>The database server accepts no more connections right now. Close sessions that are not in use or try again in a few minutes; if it persists, talk to the database administrator.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados atingiu um limite de recursos. Tente novamente com menos registros ou em outro horário; se persistir, fale com o administrador do banco de dados.</source>
+        <translation>The database server reached a resource limit. Try again with fewer records or at another time; if it persists, talk to the database administrator.</translation>
+    </message>
+    <message>
+        <source>Outra sessão está bloqueando os registros e a espera terminou. Tente novamente em instantes.</source>
+        <translation>Another session is locking the records and the wait ran out. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>A operação passou do tempo limite do banco de dados e foi cancelada. Tente novamente com menos registros ou em outro horário.</source>
+        <translation>The operation went past the database&apos;s time limit and was cancelled. Try again with fewer records or at another time.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseRoutines</name>

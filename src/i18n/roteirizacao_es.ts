@@ -91,6 +91,30 @@
         <source>A conexão com o banco de dados foi perdida.</source>
         <translation>Se perdió la conexión con la base de datos.</translation>
     </message>
+    <message>
+        <source>O servidor do banco de dados ficou sem memória para esta operação. Tente novamente com menos registros ou em outro horário; se persistir, peça ao administrador do banco de dados que verifique a memória do servidor.</source>
+        <translation>El servidor de la base de datos se quedó sin memoria para esta operación. Intente de nuevo con menos registros o en otro horario; si persiste, pida al administrador de la base de datos que verifique la memoria del servidor.</translation>
+    </message>
+    <message>
+        <source>O disco do servidor do banco de dados está cheio. Peça ao administrador do banco de dados que libere espaço e tente novamente.</source>
+        <translation>El disco del servidor de la base de datos está lleno. Pida al administrador de la base de datos que libere espacio e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados não aceita mais conexões agora. Feche sessões que não estão em uso ou tente novamente em alguns minutos; se persistir, fale com o administrador do banco de dados.</source>
+        <translation>El servidor de la base de datos no acepta más conexiones ahora. Cierre las sesiones que no estén en uso o intente de nuevo en unos minutos; si persiste, hable con el administrador de la base de datos.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados atingiu um limite de recursos. Tente novamente com menos registros ou em outro horário; se persistir, fale com o administrador do banco de dados.</source>
+        <translation>El servidor de la base de datos alcanzó un límite de recursos. Intente de nuevo con menos registros o en otro horario; si persiste, hable con el administrador de la base de datos.</translation>
+    </message>
+    <message>
+        <source>Outra sessão está bloqueando os registros e a espera terminou. Tente novamente em instantes.</source>
+        <translation>Otra sesión está bloqueando los registros y la espera terminó. Intente de nuevo en unos instantes.</translation>
+    </message>
+    <message>
+        <source>A operação passou do tempo limite do banco de dados e foi cancelada. Tente novamente com menos registros ou em outro horário.</source>
+        <translation>La operación superó el tiempo límite de la base de datos y fue cancelada. Intente de nuevo con menos registros o en otro horario.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseRoutines</name>

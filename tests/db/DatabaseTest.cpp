@@ -157,6 +157,53 @@ TEST_F(DatabaseLayer, ServerMessageIsCarriedUnchanged)
     }
 }
 
+// What the server runs out of reaches the user in words, with what to do; its own
+// text follows as the detail. The causes are raised with the states the server
+// gives them (a statement time-out for real); one statement a line.
+struct ResourceCase {
+    const char *name;
+    const char *sql;
+    const char *words;
+    const char *detail;
+};
+
+const ResourceCase kResourceCases[] = {
+    {"lockTable", "do $$ begin raise exception 'out of shared memory' using errcode = 'out_of_memory',"
+                  " hint = 'You might need to increase max_locks_per_transaction.'; end $$",
+     "O servidor do banco de dados ficou sem memória para esta operação.", "out of shared memory"},
+    {"diskFull", "do $$ begin raise exception 'could not extend file' using errcode = 'disk_full'; end $$",
+     "O disco do servidor do banco de dados está cheio.", "could not extend file"},
+    {"tooManyConnections", "do $$ begin raise exception 'sorry, too many clients already' using errcode = 'too_many_connections'; end $$",
+     "O servidor do banco de dados não aceita mais conexões agora.", "sorry, too many clients already"},
+    {"otherLimit", "do $$ begin raise exception 'limite' using errcode = 'configuration_limit_exceeded'; end $$",
+     "O servidor do banco de dados atingiu um limite de recursos.", "limite"},
+    {"lockTimeout", "do $$ begin raise exception 'could not obtain lock' using errcode = 'lock_not_available'; end $$",
+     "Outra sessão está bloqueando os registros e a espera terminou.", "could not obtain lock"},
+    {"statementTimeout", "set statement_timeout = 50\nselect pg_sleep(5)",
+     "A operação passou do tempo limite do banco de dados e foi cancelada.", "canceling statement due to statement timeout"},
+};
+
+class ResourceErrors : public DatabaseLayer, public testing::WithParamInterface<ResourceCase> {};
+
+TEST_P(ResourceErrors, AreSaidInWordsWithTheServersTextAfter)
+{
+    const ResourceCase &c = GetParam();
+    try {
+        for (const QString &statement : QString::fromUtf8(c.sql).split(u'\n'))
+            Query(db.database(), statement).exec();
+        FAIL();
+    } catch (const db::ResourceExhausted &error) {
+        EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(c.words))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().endsWith(QLatin1Char('\n') + QString::fromUtf8(c.detail))) << error.message().toStdString();
+    }
+    Query after(db.database(), QStringLiteral("select 1"));
+    after.open();
+    EXPECT_EQ(after.value(0, 0).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ResourceErrors, testing::ValuesIn(kResourceCases),
+                         [](const testing::TestParamInfo<ResourceCase> &info) { return std::string(info.param.name); });
+
 // Rows are read as they arrive: a statement failing after many rows were sent is an
 // error with the server's message, the data set keeps nothing, and the connection
 // serves the next statement; a statement without rows still names its columns.

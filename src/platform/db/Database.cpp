@@ -26,6 +26,36 @@ QString sqlState(const PGresult *result)
     const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     return state ? QString::fromLatin1(state) : QString();
 }
+
+QString resourceWords(const QString &state)
+{
+    // Class 53: the server ran out of something; 55P03 and 57014: a bounded wait ran out.
+    if (state == QLatin1String("53200"))
+        return QCoreApplication::translate("Database",
+            "O servidor do banco de dados ficou sem memória para esta operação. Tente novamente com menos"
+            " registros ou em outro horário; se persistir, peça ao administrador do banco de dados que verifique"
+            " a memória do servidor.");
+    if (state == QLatin1String("53100"))
+        return QCoreApplication::translate("Database",
+            "O disco do servidor do banco de dados está cheio. Peça ao administrador do banco de dados que"
+            " libere espaço e tente novamente.");
+    if (state == QLatin1String("53300"))
+        return QCoreApplication::translate("Database",
+            "O servidor do banco de dados não aceita mais conexões agora. Feche sessões que não estão em uso ou"
+            " tente novamente em alguns minutos; se persistir, fale com o administrador do banco de dados.");
+    if (state.startsWith(QLatin1String("53")))
+        return QCoreApplication::translate("Database",
+            "O servidor do banco de dados atingiu um limite de recursos. Tente novamente com menos registros ou em"
+            " outro horário; se persistir, fale com o administrador do banco de dados.");
+    if (state == QLatin1String("55P03"))
+        return QCoreApplication::translate("Database",
+            "Outra sessão está bloqueando os registros e a espera terminou. Tente novamente em instantes.");
+    if (state == QLatin1String("57014"))
+        return QCoreApplication::translate("Database",
+            "A operação passou do tempo limite do banco de dados e foi cancelada. Tente"
+            " novamente com menos registros ou em outro horário.");
+    return {};
+}
 } // namespace
 
 ConnectionLost::ConnectionLost(const QString &detail, const QString &state)
@@ -36,6 +66,11 @@ ConnectionLost::ConnectionLost(const QString &detail, const QString &state)
 {
 }
 
+ResourceExhausted::ResourceExhausted(const QString &words, const QString &detail, const QString &state)
+    : DbError(words + QLatin1Char('\n') + detail, state)
+{
+}
+
 void raiseFailure(PGconn *connection, const PGresult *result)
 {
     const QString state = sqlState(result);
@@ -43,6 +78,9 @@ void raiseFailure(PGconn *connection, const PGresult *result)
     if (PQstatus(connection) == CONNECTION_BAD || state.startsWith(QLatin1String("08"))
         || state == QLatin1String("57P01"))
         throw ConnectionLost(message, state);
+    const QString words = resourceWords(state);
+    if (!words.isEmpty())
+        throw ResourceExhausted(words, message, state);
     throw DbError(message, state);
 }
 

@@ -36,9 +36,18 @@ private:
     QString m_detail;
 };
 
+// The server ran out of a resource (memory, its lock table, disk, connections) or
+// a bounded wait ran out (a lock or statement time-out): the message says so in
+// words, with what to do; the server's text follows as its detail.
+class ResourceExhausted : public DbError {
+public:
+    ResourceExhausted(const QString &words, const QString &detail, const QString &state);
+};
+
 // The error a failed statement raises: ConnectionLost when the connection is
 // broken or the state is of class 08 (connection exception) or 57P01 (the
-// server's administrator ended the session), DbError otherwise.
+// server's administrator ended the session), ResourceExhausted for class 53,
+// 55P03 and 57014, DbError otherwise.
 [[noreturn]] void raiseFailure(PGconn *connection, const PGresult *result);
 
 } // namespace rot::db
