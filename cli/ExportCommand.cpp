@@ -11,6 +11,7 @@
 #include "orders/OrderLists.h"
 #include "orders/SendOrders.h"
 #include "platform/db/Query.h"
+#include "registration/SefazClientCheck.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -70,7 +71,12 @@ int exportCommand(const QStringList &arguments)
     const bool platform = system.sendsThroughPlatform();
     if (platform && resend)
         throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));
-    db::Query list(db, orderListSql(resend ? OrderList::Enviados : OrderList::Pendentes));
+    // A system whose writers read the orders themselves needs a few of the list's
+    // columns: a month of orders then takes little memory.
+    QStringList fields = system.orderListFields();
+    if (!fields.isEmpty())
+        fields << QStringLiteral("SEQUENCIAL_PEDIDO") << registration::SefazClientCheck::listFields();
+    db::Query list(db, orderListSql(resend ? OrderList::Enviados : OrderList::Pendentes, fields));
     list.setObjectName(resend ? QStringLiteral("Q_PedidosEnviados") : QStringLiteral("Q_Pedidos"));
     const ListPeriod days = period ? ListPeriod{period->from, period->to}
                                    : ListPeriod::ordersDefault(DataHoraServidor(db).date());

@@ -134,11 +134,12 @@ QString pedidosDoPeriodo()
     return ramos.join(QStringLiteral("\n       UNION ALL\n"));
 }
 
-QString colunasSelect(unsigned lista)
+// The list's columns, or those of them named in only (case ignored) when given.
+QString colunasSelect(unsigned lista, const QStringList &only = {})
 {
     QStringList linhas;
     for (const Coluna &c : colunasPedidos())
-        if (c.listas & lista)
+        if ((c.listas & lista) && (only.isEmpty() || only.contains(QLatin1String(c.nome), Qt::CaseInsensitive)))
             linhas << (c.expressao.endsWith(QLatin1Char('.') + QLatin1String(c.nome))
                            ? c.expressao
                            : QStringLiteral("%1 AS %2").arg(c.expressao, QLatin1String(c.nome)));
@@ -196,6 +197,11 @@ std::vector<ui::GridColumn> colunasGrade(const QString &prefixo, const std::vect
 
 QString orderListSql(OrderList list)
 {
+    return orderListSql(list, {});
+}
+
+QString orderListSql(OrderList list, const QStringList &fields)
+{
     const unsigned lista = bitOf(list);
     // The statement is shaped so that its plan does not hang on row estimates, which
     // the planner gets wrong for the period's orders (a union behind a CTE):
@@ -245,7 +251,7 @@ QString orderListSql(OrderList list)
                .arg(itemVolumesSql(QStringLiteral("IT"), QStringLiteral("PR")),
                     itemWeightSql(QStringLiteral("IT"), QStringLiteral("PR")),
                     itemValueSql(QStringLiteral("IT"), QStringLiteral("PR")));
-    sql += QStringLiteral("SELECT ") + colunasSelect(lista) + QStringLiteral(
+    sql += QStringLiteral("SELECT ") + colunasSelect(lista, fields) + QStringLiteral(
         "\n  FROM ITENS\n"
         "  JOIN ORVEX_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = ITENS.SEQUENCIAL_PEDIDO\n");
     if (lista == Envi)

@@ -3,6 +3,7 @@
 #include "platform/ui/GridColumn.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace rot {
@@ -15,6 +16,9 @@ enum class OrderList { Pendentes, Inconsistentes, Enviados };
 // Run them through db::Query, which plans each opening for its values; never as a
 // named prepared statement, whose generic plan made the pending list take 45 s.
 QString orderListSql(OrderList list);
+// The same rows with only the named columns (of those the list has): a run that
+// reads a few columns of a month of orders holds only those.
+QString orderListSql(OrderList list, const QStringList &fields);
 // The grid's visible columns in screen order, then the statement's other columns hidden.
 std::vector<ui::GridColumn> orderListColumns(OrderList list);
 

@@ -65,6 +65,13 @@ SefazClientCheck::SefazClientCheck(db::Database &db, CnpjConsultation &consultat
 {
 }
 
+QStringList SefazClientCheck::listFields()
+{
+    return {QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SELECIONADO"), QStringLiteral("CONSULTA_SEFAZ"),
+            QStringLiteral("CODIGO_CLIENTE"),    QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("TIPO_PESSOA"),
+            QStringLiteral("CGC"),               QStringLiteral("UF"),          QStringLiteral("CODIGO_EMPRESA")};
+}
+
 bool SefazClientCheck::temPedidosParaConsultar(const db::DataSet &pedidos)
 {
     if (!pedidos.isOpen())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <QCoreApplication>
 
@@ -36,6 +37,9 @@ public:
     using Linha = std::function<void(const LinhaConsulta &)>;
 
     SefazClientCheck(db::Database &db, CnpjConsultation &consultation, ui::Progress &progress);
+
+    // The columns of the pending list the check reads.
+    static QStringList listFields();
 
     // True when a ticked row has CONSULTA_SEFAZ above 0.
     static bool temPedidosParaConsultar(const db::DataSet &pedidos);

@@ -1,7 +1,8 @@
 #include "routing/ExportLines.h"
 
 #include "host/text/TextoUtil.h"
-#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Progress.h"
 
 namespace rot {
 
@@ -18,25 +19,39 @@ QString ColumnText::operator()(int row, int field) const
     return m_rows.value(row, m_columns[size_t(field)]).toText();
 }
 
-OrderItems::OrderItems(const db::DataSet &items)
+OrderItems::OrderItems(db::Query &items)
     : m_items(items), m_pedidoColumn(items.requireField(QStringLiteral("SEQUENCIAL_PEDIDO")))
 {
 }
 
-OrderItems::Rows OrderItems::of(double pedido)
+bool OrderItems::atRow()
 {
-    const int count = m_items.recordCount();
-    const auto pedidoAt = [&](int row) { return m_items.value(row, m_pedidoColumn).toDouble(); };
-    int begin = m_next;
-    while (begin < count && pedidoAt(begin) != pedido)
-        ++begin;
-    if (begin == count)
-        return {m_next, m_next}; // an order without items keeps the place for the next one
-    int end = begin;
-    while (end < count && pedidoAt(end) == pedido)
-        ++end;
-    m_next = end;
-    return {begin, end};
+    while (m_next >= m_items.recordCount()) {
+        if (!m_items.fetchNext())
+            return false;
+        m_next = 0;
+    }
+    return true;
+}
+
+void OrderItems::of(double pedido, const std::function<void(int row)> &write)
+{
+    const auto pedidoHere = [this] { return m_items.value(m_next, m_pedidoColumn).toDouble(); };
+    while (atRow() && pedidoHere() != pedido)
+        ++m_next;
+    while (atRow() && pedidoHere() == pedido)
+        write(m_next++);
+}
+
+void forEachRow(db::Query &rows, ui::Progress &progress, const std::function<void(int row)> &write)
+{
+    int done = 0;
+    do {
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            progress.setPosition(done++);
+            write(row);
+        }
+    } while (rows.fetchNext());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "host/DatabaseRoutines.h"
 #include "platform/base/AtomicSave.h"
 #include "platform/base/Error.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/text/DatedFileName.h"
@@ -89,6 +90,24 @@ void ExportWriter::reopen(db::Query &query, bool setCompany) const
     if (setCompany)
         query.setParam(QStringLiteral("CODIGO_EMPRESA"), m_context.companyCode);
     query.open();
+}
+
+void ExportWriter::reopenInBatches(db::Query &query, bool setCompany)
+{
+    constexpr int kBatchRows = 2000;
+    query.close();
+    if (setCompany)
+        query.setParam(QStringLiteral("CODIGO_EMPRESA"), m_context.companyCode);
+    if (!m_cursorTransaction && !m_context.database.inTransaction())
+        m_cursorTransaction = std::make_unique<db::TransactionGuard>(m_context.database);
+    query.openInBatches(kBatchRows);
+}
+
+int ExportWriter::keyListCount() const
+{
+    db::Query count(m_context.database, QStringLiteral("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1"));
+    count.open();
+    return count.value(0, 0).toInt();
 }
 
 FreeFileName ExportWriter::datedFileName(const QString &prefix) const

@@ -7,6 +7,7 @@
 namespace rot::db {
 class Database;
 class Query;
+class TransactionGuard;
 } // namespace rot::db
 namespace rot::ui {
 class DialogService;
@@ -69,6 +70,12 @@ protected:
     FileBatch *files() const;
     // Closes the query, sets CODIGO_EMPRESA when asked, opens it.
     void reopen(db::Query &query, bool setCompany) const;
+    // The same, opened in batches (db::Query::openInBatches): a walk over any
+    // number of orders holds one batch. The cursors live in the open transaction,
+    // else in one of the writer's own for as long as it lasts.
+    void reopenInBatches(db::Query &query, bool setCompany);
+    // How many orders key 1 of ORVEX.CLAUSULA_IN holds: the progress bar's maximum.
+    int keyListCount() const;
     // The dated export file name for prefix (server date); creates the folder.
     FreeFileName datedFileName(const QString &prefix) const;
     // Where a file of this writer went once published.
@@ -83,6 +90,7 @@ private:
     QString m_error;
     QString m_filePath;
     std::unique_ptr<FileBatch> m_ownFiles;
+    std::unique_ptr<db::TransactionGuard> m_cursorTransaction;
 };
 
 } // namespace rot

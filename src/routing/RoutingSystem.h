@@ -5,6 +5,7 @@
 #include "routing/IntegrationStatus.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,10 @@ public:
     [[noreturn]] virtual void refuseNothingTicked(const ExportContext &context) const;
     // The selection written to the files of this system, which wait in context.files.
     virtual ExportedOrders writeOrders(const ExportContext &context, const OrderSelection &selection) const = 0;
+    // The order list's columns writeOrders reads beyond SEQUENCIAL_PEDIDO and
+    // SELECIONADO, for a system whose writers read the orders from the database
+    // themselves: a run of a month of orders then holds only those. Empty: all.
+    virtual QStringList orderListFields() const { return {}; }
 
     // The initial loads; a writer that failed said why. PathFind's files by default.
     virtual WrittenFile writeProducts(const ExportContext &context, db::Query &produtos) const;

@@ -4,6 +4,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/ResultReader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
 namespace rot::db {
 
 Query::Query(Database &database, const QString &sql, QObject *parent)
@@ -72,6 +76,48 @@ void Query::open()
     m_database.executeRows(m_parsed.serverSql, positionalParams(),
                            [&reader](const PGresult *rows) { reader.read(rows); });
     loadColumns(reader.fieldNames(), reader.takeColumns());
+}
+
+void Query::openInBatches(int batchRows)
+{
+    close();
+    static std::atomic<quint64> cursors{0};
+    const QByteArray name = "rot_rows_" + QByteArray::number(++cursors);
+    m_database.execute("DECLARE " + name + " NO SCROLL CURSOR FOR " + m_parsed.serverSql, positionalParams());
+    m_cursor = name;
+    m_batchRows = std::max(batchRows, 1);
+    fetchBatch();
+}
+
+bool Query::fetchNext()
+{
+    if (m_cursor.isEmpty() || recordCount() < m_batchRows)
+        return false;
+    fetchBatch();
+    return recordCount() > 0;
+}
+
+void Query::fetchBatch()
+{
+    // The data set's own close: the cursor stays open for the batches after this one.
+    DataSet::close();
+    ResultReader reader(takeStorage());
+    m_database.executeRows("FETCH FORWARD " + QByteArray::number(m_batchRows) + " FROM " + m_cursor, {},
+                           [&reader](const PGresult *rows) { reader.read(rows); });
+    loadColumns(reader.fieldNames(), reader.takeColumns());
+}
+
+void Query::close()
+{
+    if (!m_cursor.isEmpty()) {
+        const QByteArray name = std::exchange(m_cursor, QByteArray());
+        try {
+            m_database.execute("CLOSE " + name, {});
+        } catch (const Error &) {
+            // A failed or ended transaction has closed it already.
+        }
+    }
+    DataSet::close();
 }
 
 int Query::exec()

@@ -29,12 +29,24 @@ public:
     // Runs the statement without rows; returns the rows affected.
     int exec();
 
+    // Opens the statement through a cursor of the server: the data set holds the
+    // first batch of at most batchRows rows, and fetchNext() puts the next batch in
+    // its place, false once none is left. A walk over any number of rows holds one
+    // batch. The cursor lives in the open transaction; close() closes it.
+    void openInBatches(int batchRows);
+    bool fetchNext();
+    void close() override;
+
 private:
     int paramIndex(const QString &name) const;
     std::vector<Value> positionalParams() const;
     void parse();
 
+    void fetchBatch();
+
     Database &m_database;
+    QByteArray m_cursor; // the server cursor's name while a batched opening lasts
+    int m_batchRows = 0;
     QString m_sql;
     NamedSql m_parsed;
     std::vector<Value> m_params;

@@ -19,12 +19,20 @@ ScreenMode PathFindRouting::screenMode() const
     return mode;
 }
 
+QStringList PathFindRouting::orderListFields() const
+{
+    // The status rows' situation; the writers read the rest.
+    return {QStringLiteral("SITUACAO")};
+}
+
 ExportedOrders PathFindRouting::writeOrders(const ExportContext &context, const OrderSelection &selection) const
 {
     requireFolder(context);
-    std::vector<TPedidoRoteirizador> pedidos;
+    // The statuses alone: the writers read the orders from the database, a batch at a time.
+    ExportedOrders exported;
+    exported.orders.reserve(selection.ticked.size());
     for (int row : selection.ticked)
-        pedidos.push_back(pedidoRoteirizador(selection.rows, row));
+        exported.orders.push_back(orderStatus(pedidoRoteirizador(selection.rows, row)));
     requireKeyList(context, selection.rows, selection.ticked);
     PathFindClientWriter clientWriter(context);
     require(clientWriter.write());
@@ -32,8 +40,6 @@ ExportedOrders PathFindRouting::writeOrders(const ExportContext &context, const 
     require(productWriter.write());
     PathFindOrderWriter orderWriter(context);
     require(orderWriter.write());
-    ExportedOrders exported;
-    exported.orders = orderStatuses(pedidos);
     exported.orderFile = orderWriter.filePath();
     return exported;
 }

@@ -13,6 +13,7 @@ public:
     ScreenMode screenMode() const override;
     ReturnSource returnSource() const override { return ReturnSource::File; }
     ExportedOrders writeOrders(const ExportContext &context, const OrderSelection &selection) const override;
+    QStringList orderListFields() const override;
     std::optional<returns::FileImportSettings> fileImport(const db::DataSet &parametros) const override;
 };
 

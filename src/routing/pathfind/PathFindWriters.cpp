@@ -94,35 +94,33 @@ bool PathFindOrderWriter::write()
 bool PathFindOrderWriter::write(db::Query &orders, db::Query &items)
 {
     return run(QCoreApplication::translate("PathFindWriters", "pedidos"), [&] {
-        reopen(orders, true);
+        reopenInBatches(orders, true);
         const FreeFileName name = datedFileName(QStringLiteral("REMESSA_PEDIDO"));
         ExportTextFile file(name, files());
         const QString path = file.path();
-        const int count = orders.recordCount();
-        startProgress(count, path);
+        startProgress(keyListCount(), path);
         enum { Cliente, Tipo, Ano, Mes, Dia, Pedido, Representante, NomeRepresentante, Valor };
         const ColumnText order(orders, {"CODIGO_CLIENTE", "TIPO_ENTREGA", "ANO", "MES", "DIA", "SEQUENCIAL_PEDIDO",
                                         "CODIGO_REPRESENTANTE", "NOME_REPRESENTANTE", "VALOR_TOTAL"});
         const int pedidoColumn = orders.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
-        reopen(items, true);
+        reopenInBatches(items, true);
         const ColumnText item(items, {"CODIGO_PRODUTO", "PESO_BRUTO", "VOLUME", "QUANTIDADE_CAIXA"});
         OrderItems itemsOf(items);
         QString line;
-        for (int row = 0; row < count; ++row) {
-            context().progress.setPosition(row);
+        forEachRow(orders, context().progress, [&](int row) {
             line = filler(A, 15) + filler(A, 1) + filler(A, 3) + formatarCampo(order(row, Cliente), A, 15)
                    + formatarCampo(order(row, Tipo), A, 1) + formatarCampo(order(row, Ano), N, 4)
                    + formatarCampo(order(row, Mes), N, 2) + formatarCampo(order(row, Dia), N, 2)
                    + formatarCampo(order(row, Pedido), N, 15) + filler(A, 3)
                    + formatarCampo(order(row, Representante), N, 8)
                    + formatarCampo(order(row, NomeRepresentante), A, 40) + formatarCampo(order(row, Valor), N, 9);
-            const OrderItems::Rows rows = itemsOf.of(orders.value(row, pedidoColumn).toDouble());
-            for (int i = rows.begin; i < rows.end; ++i)
+            itemsOf.of(orders.value(row, pedidoColumn).toDouble(), [&](int i) {
                 line += formatarCampo(item(i, 0), A, 15) + formatarCampo(item(i, 1), N, 15)
                         + formatarCampo(item(i, 2), N, 15) + filler(N, 16) + formatarCampo(item(i, 3), N, 7);
+            });
             // The line ends after the order's last item.
             file.writeLine(line);
-        }
+        });
         file.close();
         setWritten(path);
         context().progress.hideProgress();

@@ -17,17 +17,23 @@ ScreenMode RoadnetRouting::screenMode() const
     return mode;
 }
 
+QStringList RoadnetRouting::orderListFields() const
+{
+    // The status rows' situation; the writers read the rest.
+    return {QStringLiteral("SITUACAO")};
+}
+
 ExportedOrders RoadnetRouting::writeOrders(const ExportContext &context, const OrderSelection &selection) const
 {
     requireFolder(context);
-    std::vector<TPedidoRoadnet> pedidos;
+    // The statuses alone: the writer reads the orders from the database, a batch at a time.
+    ExportedOrders exported;
+    exported.orders.reserve(selection.ticked.size());
     for (int row : selection.ticked)
-        pedidos.push_back(pedidoRoadnet(selection.rows, row));
+        exported.orders.push_back(orderStatus(pedidoRoadnet(selection.rows, row)));
     requireKeyList(context, selection.rows, selection.ticked);
     RoadnetOrderWriter writer(context);
     require(writer.write());
-    ExportedOrders exported;
-    exported.orders = orderStatuses(pedidos);
     exported.orderFile = writer.filePath();
     return exported;
 }

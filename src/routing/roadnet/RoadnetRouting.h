@@ -10,6 +10,7 @@ public:
     ScreenMode screenMode() const override;
     ReturnSource returnSource() const override { return ReturnSource::File; }
     ExportedOrders writeOrders(const ExportContext &context, const OrderSelection &selection) const override;
+    QStringList orderListFields() const override;
     WrittenFile writeProducts(const ExportContext &context, db::Query &produtos) const override;
     WrittenFile writeClients(const ExportContext &context, db::Query &clientes) const override;
     bool clientWriterIsSilent() const override { return false; }

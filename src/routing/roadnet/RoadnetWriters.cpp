@@ -23,38 +23,36 @@ bool RoadnetOrderWriter::write(db::Query &orders, db::Query &items)
 {
     m_itemFilePath.clear();
     return run(QCoreApplication::translate("RoadnetWriters", "pedidos"), [&] {
-        reopen(orders, true);
+        reopenInBatches(orders, true);
         const FreeFileName orderName = datedFileName(QStringLiteral("Pedido"));
         const FreeFileName itemName = datedFileName(QStringLiteral("Produto"));
         ExportTextFile orderFile(orderName, files());
         const QString orderPath = orderFile.path();
         ExportTextFile itemFile(itemName, files());
         const QString itemPath = itemFile.path();
-        const int count = orders.recordCount();
-        startProgress(count, orderPath);
+        startProgress(keyListCount(), orderPath);
 
         enum { Pedido, Cliente, Representante, NomeRepresentante, Peso, Valor, Quantidade };
         const ColumnText order(orders, {"SEQUENCIAL_PEDIDO", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
                                         "NOME_REPRESENTANTE", "TOTAL_PESO", "VALOR_TOTAL", "TOTAL_QTDE"});
         const QString separator = QStringLiteral(";");
-        reopen(items, true);
+        reopenInBatches(items, true);
         const ColumnText item(items, {"SEQUENCIAL_PEDIDO", "CODIGO_PRODUTO", "PESO_BRUTO", "VALOR_TOTAL",
                                       "QUANTIDADE_CAIXA"});
         OrderItems itemsOf(items);
         const int pedidoColumn = orders.requireField(QStringLiteral("SEQUENCIAL_PEDIDO"));
         int itemLine = 0;
-        for (int row = 0; row < count; ++row) {
-            context().progress.setPosition(row);
+        forEachRow(orders, context().progress, [&](int row) {
             orderFile.writeLine(QStringList{order(row, Pedido), order(row, Cliente), order(row, Representante),
                                             order(row, NomeRepresentante), order(row, Peso), order(row, Valor),
                                             order(row, Quantidade)}
                                     .join(separator));
-            const OrderItems::Rows rows = itemsOf.of(orders.value(row, pedidoColumn).toDouble());
-            for (int i = rows.begin; i < rows.end; ++i)
+            itemsOf.of(orders.value(row, pedidoColumn).toDouble(), [&](int i) {
                 itemFile.writeLine(QStringList{item(i, 0), item(i, 1), item(i, 2), item(i, 3), item(i, 4),
                                                QString::number(++itemLine)}
                                        .join(separator));
-        }
+            });
+        });
         // The pair goes in place together or not at all.
         orderFile.close();
         itemFile.close();
