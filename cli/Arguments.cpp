@@ -35,6 +35,9 @@ std::optional<Period> Arguments::period() const
                   QDate::fromString(value(QStringLiteral("to")), kShortDateFormat)};
     if (!period.from.isValid() || !period.to.isValid())
         throw UsageError(QStringLiteral("--from and --to take dates as dd/mm/yyyy"));
+    // A reversed period selects nothing: a run that did nothing is no success.
+    if (period.from > period.to)
+        throw UsageError(QStringLiteral("--from %1 is after --to %2").arg(value(QStringLiteral("from")), value(QStringLiteral("to"))));
     return period;
 }
 

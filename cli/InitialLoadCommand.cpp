@@ -12,6 +12,7 @@
 #include "orders/OrderLists.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace rot::cli {
@@ -81,6 +82,11 @@ int initialLoadCommand(const QStringList &arguments)
     Session session(args.conninfo(), company);
     db::Database &db = session.database();
     const CompanyExportParameters parameters = CompanyExportParameters::load(db, company);
+    // Only the systems whose screen has the initial loads page take them.
+    if (!parameters.system->screenMode().initialLoads)
+        throw Error(QCoreApplication::translate("InitialLoadCommand",
+                                                "O sistema de roteirização da empresa %1 não recebe cargas iniciais.")
+                        .arg(company));
     // The trip-monitoring layout sends vehicles through its platform, its log on standard error.
     std::optional<MonitoringRun> platformRun;
     const PlatformRunner onPlatform = [&](const auto &commands) {

@@ -126,6 +126,7 @@ TEST_F(CommandLineTest, ExitCodesAndOutputs)
         QStringList arguments;
         int exitCode;
         QString errContains;
+        int layout = 5;
     };
     const Case cases[] = {
         {"an order not in the list", QStringLiteral("ok"),
@@ -138,10 +139,23 @@ TEST_F(CommandLineTest, ExitCodesAndOutputs)
         {"a missing export folder", QString(),
          {"export", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024", "--all"}, 1,
          QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\"")},
+        // A reversed period would select nothing and pass for a success.
+        {"a reversed export period", QStringLiteral("ok"),
+         {"export", "--company", "1", "--from", "31/12/2024", "--to", "01/01/2024", "--all"}, 2,
+         QStringLiteral("--from 31/12/2024 is after --to 01/01/2024")},
+        {"a reversed initial-load period", QStringLiteral("ok"),
+         {"initial-load", "clients", "--company", "1", "--from", "16/03/2024", "--to", "15/03/2024"}, 2,
+         QStringLiteral("--from 16/03/2024 is after --to 15/03/2024")},
+        {"a reversed console period", QStringLiteral("ok"),
+         {"console", "list", "--from", "02/01/2024", "--to", "01/01/2024"}, 2,
+         QStringLiteral("--from 02/01/2024 is after --to 01/01/2024")},
+        {"initial loads of a system without them", QStringLiteral("ok"),
+         {"initial-load", "clients", "--company", "1", "--from", "01/03/2024", "--to", "15/03/2024"}, 1,
+         QStringLiteral("O sistema de roteirização da empresa 1 não recebe cargas iniciais."), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        setParameters(5, c.folder.isEmpty() ? QString() : QDir(byProgram.path()).filePath(c.folder));
+        setParameters(c.layout, c.folder.isEmpty() ? QString() : QDir(byProgram.path()).filePath(c.folder));
         const ProgramOutcome outcome = run(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_TRUE(outcome.err.contains(c.errContains)) << outcome.err.toStdString();
