@@ -4,6 +4,7 @@
 #include "monitoring/TripFixture.h"
 
 #include <QUrl>
+#include <functional>
 
 #include "monitoring/MonitoringClient.h"
 #include "monitoring/MonitoringCommands.h"
@@ -293,10 +294,25 @@ TEST_F(IntegrationConsoleTest, AccountsAndResourcesAreCheckedBeforeTheyChange)
                                                          " where nome_recurso = 'enviarPedido' and id_integracao_api = 7")).toDouble();
     accounts.saveResource({enviarPedido, 7, QStringLiteral("enviarPedido"), QStringLiteral("http://127.0.0.1:2/pedido"), {}});
 
-    // The log keeps its history: a logged resource or its API cannot go.
+    // The log keeps its history: a logged resource or its API cannot go. The schema's foreign
+    // key refuses too, in the server's words: the console's own words are what users read.
     failOrderSend();
-    EXPECT_THROW(accounts.removeResource(enviarPedido), Error);
-    EXPECT_THROW(accounts.removeApi(7), Error);
+    const auto refusal = [](const std::function<void()> &remove) {
+        try {
+            remove();
+        } catch (const Error &error) {
+            return error.message();
+        }
+        return QStringLiteral("(removed)");
+    };
+    EXPECT_EQ(refusal([&] { accounts.removeResource(enviarPedido); }),
+              QStringLiteral("O recurso %1 tem registros no log de integração e não pode ser excluído.")
+                  .arg(db::Value(enviarPedido).toText()));
+    EXPECT_EQ(refusal([&] { accounts.removeApi(7); }),
+              QStringLiteral("A API 7 tem registros no log de integração e não pode ser excluída."));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_mat.integracao_recurso where id_integracao_api = 7"
+                                       " and nome_recurso = 'enviarPedido'")),
+              "1");
 
     // A new password drops the token of the old one; the password is never read back.
     db.exec(QStringLiteral("update orvex_mat.integracao_api set token = 'tok-1' where id_integracao_api = 8"));
