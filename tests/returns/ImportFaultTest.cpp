@@ -96,12 +96,26 @@ INSTANTIATE_TEST_SUITE_P(Points, ImportFault,
                              return "";
                          });
 
-class ConcurrentImports : public ImportFixture {};
+// Two workstations importing the same file at once. A third session holds the file's orders
+// until both runs wait on them, so that both surely read the orders before either has written
+// its loads; the one that gets them second must find the other's loads, not import again.
+class ConcurrentImports : public ImportFixture {
+protected:
+    // Sessions of this database waiting on a lock, asked of a session of its own.
+    int waitingSessions(PGconn *watcher)
+    {
+        return scalarOn(watcher, QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"
+                                                " and wait_event_type = 'Lock'"))
+            .toInt();
+    }
+};
 
 TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
 {
     const QString path = sample(QStringLiteral("roadnet_two_routes.txt"));
     std::unique_ptr<PGconn, void (*)(PGconn *)> second(db.connect(), &PQfinish);
+    std::unique_ptr<PGconn, void (*)(PGconn *)> holder(db.connect(), &PQfinish);
+    std::unique_ptr<PGconn, void (*)(PGconn *)> watcher(db.connect(), &PQfinish);
     db::Database secondDatabase(QStringLiteral("Data_Base"));
     secondDatabase.adopt(second.get());
 
@@ -115,14 +129,13 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
     Run runs[2];
     runs[0].database = &db.database();
     runs[1].database = &secondDatabase;
+    execOn(holder.get(), QStringLiteral("begin; select 1 from orvex_ven.pedido for update"));
     // Both are let go at once. (Not a std::latch: with MinGW's C++ library its wait can miss
     // the wake-up and sleep for ever.)
     std::promise<void> go;
     const std::shared_future<void> start = go.get_future().share();
     std::vector<std::thread> threads;
     for (Run &run : runs) {
-        // Each holds its first order's lock a moment, so the two surely overlap.
-        run.progress.onPosition = [](int n) { if (n == 1) QThread::msleep(200); };
         threads.emplace_back([&run, start, &path] {
             returns::RouteFileImporter importer(*run.database, run.dialogs, run.progress);
             start.wait();
@@ -131,9 +144,15 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
         });
     }
     go.set_value();
+    int waiting = 0;
+    for (int i = 0; i < 3000 && (waiting = waitingSessions(watcher.get())) < 2; ++i)
+        QThread::msleep(10);
+    // Released whatever was seen, or the runs would wait for ever.
+    execOn(holder.get(), QStringLiteral("commit"));
     for (std::thread &thread : threads)
         thread.join();
     secondDatabase.detach();
+    ASSERT_EQ(waiting, 2) << "both runs waiting on the orders at once";
 
     const int winner = runs[0].result.outcome == returns::ImportResult::Outcome::Imported ? 0 : 1;
     const Run &loser = runs[1 - winner];
