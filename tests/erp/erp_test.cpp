@@ -95,7 +95,8 @@ class TempDb {
   explicit TempDb(const std::string& tag) : name_("erp_" + tag + "_" + std::to_string(getpid())) {
     Conn admin("postgres");
     admin.exec("drop database if exists " + quoteIdent(name_) + " with (force)");
-    admin.exec("create database " + quoteIdent(name_) + " template " + quoteIdent(env("ROT_TEMPLATE_DB")));
+    // The template's name as the other test programs take it.
+    admin.exec("create database " + quoteIdent(name_) + " template " + quoteIdent(env("ROT_TEMPLATE_DB", "erp_template")));
   }
   ~TempDb() {
     try {
@@ -114,13 +115,17 @@ template <class Tag>
 class DbSuite : public ::testing::Test {
  protected:
   static inline std::unique_ptr<TempDb> db;
+  static inline std::string missing;
   static void SetUpTestSuite() {
-    if (!env("ROT_TEMPLATE_DB").empty()) db = std::make_unique<TempDb>(Tag::name);
+    try {
+      db = std::make_unique<TempDb>(Tag::name);
+    } catch (const std::exception& e) {
+      missing = e.what();
+    }
   }
   static void TearDownTestSuite() { db.reset(); }
-  void SetUp() override {
-    if (!db) GTEST_SKIP() << "ROT_TEMPLATE_DB is not set";
-  }
+  // Each test fails on its own: a suite whose set-up fails leaves only skips in some reports.
+  void SetUp() override { ASSERT_TRUE(db) << missing; }
   std::unique_ptr<Conn> connect() { return std::make_unique<Conn>(db->name()); }
 };
 
