@@ -39,10 +39,14 @@ protected:
                     " where codigo_empresa = 1;"
                     "insert into orvex_fro.equipamento (codigo_equipamento, numero_placa, ativo_inativo)"
                     " values (1, 'ABC-1234', 'A');"
-                    // A sequence is not rolled back with the run: it counts the runs met.
+                    // A sequence is not rolled back with the run: it numbers the runs (transactions)
+                    // that reached the table, once each, whatever their number of statements there.
                     "create sequence public.conflitos;"
-                    "create function public.conflito() returns trigger language plpgsql as $$ begin"
-                    " if nextval('public.conflitos') <= %2 then"
+                    "create function public.conflito() returns trigger language plpgsql as $$"
+                    " declare run bigint := nullif(current_setting('conflito.run', true), '')::bigint; begin"
+                    " if run is null then run := nextval('public.conflitos');"
+                    " perform set_config('conflito.run', run::text, true); end if;"
+                    " if run <= %2 then"
                     " raise exception 'deadlock detected' using errcode = 'deadlock_detected'; end if;"
                     " return null; end $$;"
                     "create trigger conflito after insert or update on %3"
@@ -84,6 +88,7 @@ TEST_P(WorkstationConflict, TheRunGoesAgainAndAConflictThatStaysIsSaidInWords)
     }
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_FALSE(outcome.err.contains(kWords));
+    EXPECT_EQ(runs(), 2) << "the first run met the conflict and the second went through";
     if (exporting) {
         // The first run's files were withdrawn: the second's take the plain names.
         EXPECT_EQ(files, (QStringList{QStringLiteral("Pedido-15-03-2024.txt"), QStringLiteral("Produto-15-03-2024.txt")}));
