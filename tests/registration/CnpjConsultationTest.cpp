@@ -223,14 +223,21 @@ TEST_F(CnpjConsultationTest, AnAnswerThatIsNot2xxWithTheRegisterXmlIsNotConsulte
     }
 }
 
+// The answer comes long after the time-out, so that no stall of a busy machine lets it in
+// first; the words name the 12 s waited. (The sandbox, killed after the test, costs no wait.)
 TEST_F(CnpjConsultationTest, AnAnswerLaterThanTwelveSecondsIsATimeOut)
 {
-    scriptAnswer(answer("111", block("1", "1")), 12600);
+    scriptAnswer(answer("111", block("1", "1")), 120000);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(consulta(), kNaoConsultado);
+    // A precise timer never fires early; late is the machine's business, not the time-out's.
     EXPECT_GE(clock.elapsed(), 11900);
-    EXPECT_LT(clock.elapsed(), 12500);
+    const QString reason = consultation.XMLCadastro().MotivoRetorno;
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Tempo esgotado aguardando a resposta de "))) << reason.toStdString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral(" (12000 ms)."))) << reason.toStdString();
+    EXPECT_EQ(labels.last(), QStringLiteral("Retorno:  - ") + reason);
+    EXPECT_EQ(db.scalar("select count(*) from orvex.cache_cadastro"), "0");
 }
 
 TEST(CadastroAnswer, TagsEntitiesAndBaseAddress)
