@@ -11,7 +11,6 @@
 #include "orders/OrderLists.h"
 #include "orders/SendOrders.h"
 #include "platform/db/Query.h"
-#include "registration/SefazClientCheck.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -73,9 +72,11 @@ int exportCommand(const QStringList &arguments)
         throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));
     // A system whose writers read the orders themselves needs a few of the list's
     // columns: a month of orders then takes little memory.
+    // The SEFAZ check then reads the clients of the orders it consults by itself.
     QStringList fields = system.orderListFields();
-    if (!fields.isEmpty())
-        fields << QStringLiteral("SEQUENCIAL_PEDIDO") << registration::SefazClientCheck::listFields();
+    const bool narrow = !fields.isEmpty();
+    if (narrow)
+        fields << QStringLiteral("SEQUENCIAL_PEDIDO") << QStringLiteral("SELECIONADO") << QStringLiteral("CONSULTA_SEFAZ");
     db::Query list(db, orderListSql(resend ? OrderList::Enviados : OrderList::Pendentes, fields));
     list.setObjectName(resend ? QStringLiteral("Q_PedidosEnviados") : QStringLiteral("Q_Pedidos"));
     const ListPeriod days = period ? ListPeriod{period->from, period->to}
@@ -88,7 +89,12 @@ int exportCommand(const QStringList &arguments)
 
     SendOrders::Surroundings surroundings;
     // As on the screen, pending orders of clients SEFAZ does not enable are unticked first.
-    surroundings.checkClientsAtSefaz = [&](db::DataSet &pending) { checkClientsAtSefaz(db, session.progress(), pending); };
+    surroundings.checkClientsAtSefaz = [&](db::DataSet &pending) {
+        if (narrow)
+            checkClientsAtSefaz(db, session.progress(), pending, company, days);
+        else
+            checkClientsAtSefaz(db, session.progress(), pending);
+    };
     // The platform's log goes to standard error.
     std::optional<MonitoringRun> platformRun;
     surroundings.onPlatform = [&](const auto &commands) {

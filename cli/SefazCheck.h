@@ -7,6 +7,9 @@ class Database;
 namespace rot::ui {
 class Progress;
 }
+namespace rot {
+struct ListPeriod;
+}
 
 namespace rot::cli {
 
@@ -15,5 +18,12 @@ namespace rot::cli {
 // "SEFAZ <order> <client>: <situation> (bloqueado: <SIM|NÃO>)", so standard
 // output keeps only the files written.
 void checkClientsAtSefaz(db::Database &db, ui::Progress &progress, db::DataSet &pendentes);
+
+// The same for a pending list of the company and period read without its client
+// columns (SEQUENCIAL_PEDIDO, SELECIONADO and CONSULTA_SEFAZ suffice): the
+// clients are read for the ticked orders SEFAZ must see only, and the orders it
+// blocks are unticked in the list.
+void checkClientsAtSefaz(db::Database &db, ui::Progress &progress, db::DataSet &pendentes, double company,
+                         const ListPeriod &period);
 
 } // namespace rot::cli

@@ -103,13 +103,6 @@ void ExportWriter::reopenInBatches(db::Query &query, bool setCompany)
     query.openInBatches(kBatchRows);
 }
 
-int ExportWriter::keyListCount() const
-{
-    db::Query count(m_context.database, QStringLiteral("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1"));
-    count.open();
-    return count.value(0, 0).toInt();
-}
-
 FreeFileName ExportWriter::datedFileName(const QString &prefix) const
 {
     return datedExportName(m_context.folder, prefix, DataHoraServidor(m_context.database).date());

@@ -74,8 +74,6 @@ protected:
     // number of orders holds one batch. The cursors live in the open transaction,
     // else in one of the writer's own for as long as it lasts.
     void reopenInBatches(db::Query &query, bool setCompany);
-    // How many orders key 1 of ORVEX.CLAUSULA_IN holds: the progress bar's maximum.
-    int keyListCount() const;
     // The dated export file name for prefix (server date); creates the folder.
     FreeFileName datedFileName(const QString &prefix) const;
     // Where a file of this writer went once published.

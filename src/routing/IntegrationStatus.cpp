@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace rot {
 
@@ -89,12 +90,20 @@ OrderStatus orderStatus(const TPedidoRastreador &pedido)
 
 void atualizaPedidoIntegracao(db::Database &db, const std::vector<OrderStatus> &pedidos, const QString &nomeArquivo)
 {
-    QJsonArray records;
-    for (const OrderStatus &pedido : pedidos)
-        // The left-filled number's blanks are not part of it.
-        records.append(QJsonArray{pedido.numeroPedido.trimmed().toDouble(), pedido.situacaoPedido, pedido.situacaoIntegracao});
-    upsert(db, kAtualizaPedidoIntegracao, QStringLiteral("Q_AtualizaPedidoIntegracao"), QStringLiteral("PEDIDOS"), records,
-           nomeArquivo);
+    // In parts of a bounded size, one after the other: the ids stay in list order,
+    // and a later record of an order updates the row an earlier part inserted.
+    constexpr size_t kPart = 10000;
+    for (size_t first = 0; first < pedidos.size(); first += kPart) {
+        QJsonArray records;
+        for (size_t i = first; i < std::min(first + kPart, pedidos.size()); ++i) {
+            const OrderStatus &pedido = pedidos[i];
+            // The left-filled number's blanks are not part of it.
+            records.append(QJsonArray{pedido.numeroPedido.trimmed().toDouble(), pedido.situacaoPedido,
+                                      pedido.situacaoIntegracao});
+        }
+        upsert(db, kAtualizaPedidoIntegracao, QStringLiteral("Q_AtualizaPedidoIntegracao"), QStringLiteral("PEDIDOS"),
+               records, nomeArquivo);
+    }
 }
 
 QList<qint64> ordersWithStatusRow(db::Database &db, const QList<qint64> &orders)

@@ -34,7 +34,7 @@ std::vector<OrderStatus> orderStatuses(const std::vector<Record> &records)
 }
 
 // One row per order in ORVEX_VEN.PEDIDO_INTEGRACAO, inserted the first time and
-// updated afterwards, every order of the list in one statement; an id is taken
+// updated afterwards, the orders of the list in statements of 10,000; an id is taken
 // from the sequence for every record, in list order, also when the row is only
 // updated (a later record of the same order decides its statuses). Opens no
 // transaction: the export run holds all its status rows in one.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace rot;
 using rot::db::Query;
 using rot::db::Value;
@@ -203,6 +205,39 @@ TEST_P(ResourceErrors, AreSaidInWordsWithTheServersTextAfter)
 
 INSTANTIATE_TEST_SUITE_P(Causes, ResourceErrors, testing::ValuesIn(kResourceCases),
                          [](const testing::TestParamInfo<ResourceCase> &info) { return std::string(info.param.name); });
+
+// A walk in batches sees every row once, in order, holding one batch at a time;
+// the total is known from the start, and an empty statement still names its columns.
+TEST_F(DatabaseLayer, RowsReadInBatchesComeInOrderAndKnowTheirTotal)
+{
+    db::TransactionGuard transaction(db.database());
+    Query q(db.database(), QStringLiteral("select i, 'c' || i as c from generate_series(1, :LAST) i order by i"));
+    for (const int last : {5, 4, 0}) {
+        SCOPED_TRACE(last);
+        q.close();
+        q.setParam(QStringLiteral("LAST"), last);
+        q.openInBatches(2);
+        EXPECT_EQ(q.totalRowCount(), last);
+        EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("I"), QStringLiteral("C")})); // upper case, as the ERP names them
+        QStringList seen;
+        std::vector<int> batches;
+        do {
+            batches.push_back(q.recordCount());
+            for (int row = 0; row < q.recordCount(); ++row)
+                seen << q.value(row, 1).toText();
+        } while (q.fetchNext());
+        QStringList expected;
+        for (int i = 1; i <= last; ++i)
+            expected << QStringLiteral("c%1").arg(i);
+        EXPECT_EQ(seen, expected);
+        EXPECT_LE(*std::max_element(batches.begin(), batches.end()), 2);
+    }
+    // Closing closes the server's cursor too: none is left behind.
+    q.close();
+    Query cursors(db.database(), QStringLiteral("select count(*) from pg_cursors where name like 'rot%'"));
+    cursors.open();
+    EXPECT_EQ(cursors.value(0, 0).toInt(), 0);
+}
 
 // Rows are read as they arrive: a statement failing after many rows were sent is an
 // error with the server's message, the data set keeps nothing, and the connection

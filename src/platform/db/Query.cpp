@@ -83,9 +83,13 @@ void Query::openInBatches(int batchRows)
     close();
     static std::atomic<quint64> cursors{0};
     const QByteArray name = "rot_rows_" + QByteArray::number(++cursors);
-    m_database.execute("DECLARE " + name + " NO SCROLL CURSOR FOR " + m_parsed.serverSql, positionalParams());
+    // A scrollable cursor counts its rows once, on the server, and goes back to the start.
+    m_database.execute("DECLARE " + name + " SCROLL CURSOR FOR " + m_parsed.serverSql, positionalParams());
     m_cursor = name;
     m_batchRows = std::max(batchRows, 1);
+    const PgResult moved = m_database.execute("MOVE FORWARD ALL IN " + name, {});
+    m_totalRows = QByteArray(PQcmdTuples(moved.get())).toInt();
+    m_database.execute("MOVE ABSOLUTE 0 IN " + name, {});
     fetchBatch();
 }
 

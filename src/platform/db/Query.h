@@ -32,9 +32,11 @@ public:
     // Opens the statement through a cursor of the server: the data set holds the
     // first batch of at most batchRows rows, and fetchNext() puts the next batch in
     // its place, false once none is left. A walk over any number of rows holds one
-    // batch. The cursor lives in the open transaction; close() closes it.
+    // batch; totalRowCount() says how many there are in all. The cursor lives in
+    // the open transaction; close() closes it.
     void openInBatches(int batchRows);
     bool fetchNext();
+    int totalRowCount() const { return m_totalRows; }
     void close() override;
 
 private:
@@ -47,6 +49,7 @@ private:
     Database &m_database;
     QByteArray m_cursor; // the server cursor's name while a batched opening lasts
     int m_batchRows = 0;
+    int m_totalRows = 0;
     QString m_sql;
     NamedSql m_parsed;
     std::vector<Value> m_params;

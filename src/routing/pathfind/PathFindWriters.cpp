@@ -98,7 +98,7 @@ bool PathFindOrderWriter::write(db::Query &orders, db::Query &items)
         const FreeFileName name = datedFileName(QStringLiteral("REMESSA_PEDIDO"));
         ExportTextFile file(name, files());
         const QString path = file.path();
-        startProgress(keyListCount(), path);
+        startProgress(orders.totalRowCount(), path);
         enum { Cliente, Tipo, Ano, Mes, Dia, Pedido, Representante, NomeRepresentante, Valor };
         const ColumnText order(orders, {"CODIGO_CLIENTE", "TIPO_ENTREGA", "ANO", "MES", "DIA", "SEQUENCIAL_PEDIDO",
                                         "CODIGO_REPRESENTANTE", "NOME_REPRESENTANTE", "VALOR_TOTAL"});

@@ -30,7 +30,7 @@ bool RoadnetOrderWriter::write(db::Query &orders, db::Query &items)
         const QString orderPath = orderFile.path();
         ExportTextFile itemFile(itemName, files());
         const QString itemPath = itemFile.path();
-        startProgress(keyListCount(), orderPath);
+        startProgress(orders.totalRowCount(), orderPath);
 
         enum { Pedido, Cliente, Representante, NomeRepresentante, Peso, Valor, Quantidade };
         const ColumnText order(orders, {"SEQUENCIAL_PEDIDO", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
