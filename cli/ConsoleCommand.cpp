@@ -9,6 +9,7 @@
 
 #include "monitoring/console/LogBook.h"
 #include "monitoring/console/LogRetry.h"
+#include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
 
@@ -73,9 +74,31 @@ int sessionCompany(const Arguments &args)
     return args.isSet(QStringLiteral("company")) ? args.company() : 1;
 }
 
-double apiOf(const Arguments &args)
+// Only list filters by company: elsewhere the option would be ignored, and a script would not know.
+void refuseCompany(const Arguments &args, const char *command)
 {
-    return args.isSet(QStringLiteral("api")) ? idOf(args.value(QStringLiteral("api")), "--api") : 0;
+    if (args.isSet(QStringLiteral("company")))
+        throw UsageError(QStringLiteral("console %1 takes no --company: the console's rows belong to the installation")
+                             .arg(QLatin1String(command)));
+}
+
+// --api, which must name an API of the console; 0 when not given.
+double apiOf(const Arguments &args, db::Database &db)
+{
+    if (!args.isSet(QStringLiteral("api")))
+        return 0;
+    const double id = idOf(args.value(QStringLiteral("api")), "--api");
+    db::Query api(db, QStringLiteral("SELECT 1 FROM ORVEX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID"));
+    api.setParam(QStringLiteral("ID"), id);
+    api.open();
+    if (api.recordCount() == 0)
+        throw Error(QCoreApplication::translate("ConsoleCommand", "A API %1 não existe no console de integração.").arg(idText(id)));
+    return id;
+}
+
+void reportMissingRow(double id)
+{
+    printError(QCoreApplication::translate("ConsoleCommand", "O registro %1 não existe no log de integração.").arg(idText(id)));
 }
 
 int list(const QStringList &arguments)
@@ -84,7 +107,6 @@ int list(const QStringList &arguments)
     if (!args.positional().isEmpty())
         throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args.positional().first()));
     monitoring::LogFilter filter;
-    filter.idApi = apiOf(args);
     filter.pendingOnly = args.isSet(QStringLiteral("pending"));
     if (const auto period = args.period()) {
         filter.from = period->from;
@@ -93,6 +115,7 @@ int list(const QStringList &arguments)
     if (args.isSet(QStringLiteral("company")))
         filter.codigoEmpresa = args.company();
     Session session(args.conninfo(), sessionCompany(args));
+    filter.idApi = apiOf(args, session.database());
     const std::vector<monitoring::LogEntry> rows = monitoring::LogBook(session.database()).rows(filter);
     if (args.isSet(QStringLiteral("json"))) {
         net::Json array = net::Json::array();
@@ -114,10 +137,11 @@ int show(const QStringList &arguments)
     if (args.positional().size() != 1)
         throw UsageError(QStringLiteral("show takes one log row"));
     const double id = idOf(args.positional().first(), "a log row");
+    refuseCompany(args, "show");
     Session session(args.conninfo(), sessionCompany(args));
     const auto entry = monitoring::LogBook(session.database()).row(id);
     if (!entry) {
-        printError(QCoreApplication::translate("ConsoleCommand", "O registro %1 não existe no log de integração.").arg(idText(id)));
+        reportMissingRow(id);
         return Stopped;
     }
     if (args.isSet(QStringLiteral("json"))) {
@@ -139,11 +163,12 @@ int retry(const QStringList &arguments)
         throw UsageError(QStringLiteral("retry takes log rows or --pending"));
     if (args.isSet(QStringLiteral("api")) && !pending)
         throw UsageError(QStringLiteral("--api goes with --pending"));
+    refuseCompany(args, "retry");
     Session session(args.conninfo(), sessionCompany(args));
     std::vector<double> ids;
     if (pending) {
         monitoring::LogFilter filter;
-        filter.idApi = apiOf(args);
+        filter.idApi = apiOf(args, session.database());
         filter.pendingOnly = true;
         // Newest first: a retry that succeeds closes the earlier rows of its
         // resource and subject, which are not sent again.
@@ -173,12 +198,18 @@ int resolve(const QStringList &arguments)
     if (args.value(QStringLiteral("reason")).trimmed().isEmpty())
         throw UsageError(QStringLiteral("--reason TEXT is required"));
     const std::vector<double> ids = logIds(args.positional());
+    refuseCompany(args, "resolve");
     Session session(args.conninfo(), sessionCompany(args));
-    const std::vector<double> closed = monitoring::LogBook(session.database()).resolve(ids, args.value(QStringLiteral("reason")));
+    monitoring::LogBook book(session.database());
+    const std::vector<double> closed = book.resolve(ids, args.value(QStringLiteral("reason")));
     bool every = true;
     for (double id : ids) {
         const bool done = std::find(closed.begin(), closed.end(), id) != closed.end();
         every &= done;
+        if (!done && !book.row(id)) {
+            reportMissingRow(id);
+            continue;
+        }
         printLines({idText(id) + QLatin1Char('\t')
                     + (done ? QStringLiteral("resolvido") : QCoreApplication::translate("ConsoleCommand", "não precisa de atenção"))});
     }
@@ -190,8 +221,9 @@ int pendingCount(const QStringList &arguments)
     const Arguments args(arguments, {kApi});
     if (!args.positional().isEmpty())
         throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(args.positional().first()));
+    refuseCompany(args, "pending");
     Session session(args.conninfo(), sessionCompany(args));
-    const int count = monitoring::LogBook(session.database()).pendingCount(apiOf(args));
+    const int count = monitoring::LogBook(session.database()).pendingCount(apiOf(args, session.database()));
     printLines({QString::number(count)});
     return count > 0 ? NeedsAttention : Finished;
 }

@@ -45,15 +45,31 @@ const Command kCommands[] = {
      rot::cli::consoleCommand},
 };
 
-void printUsage()
+// What every command shares: where its words go, how it ends, what it reads.
+const char *const kCommon =
+    "Every command also takes --conninfo \"libpq connection string\" (default: the PG* environment:\n"
+    "PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD, or ~/.pgpass) and --help.\n"
+    "Messages go to standard error; data (the files written, tables, JSON) to standard output.\n"
+    "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies,\n"
+    "4 integrations need attention (console pending).\n"
+    "Settings: ROTEIRIZACAO_<NAME> environment variables, or the [roteirizacao] group of the file\n"
+    "named by ROTEIRIZACAO_CONFIG: HTTP_TIMEOUT_MS (30000), CLAIM_WAIT_MS (10000), VISILOG_HOST,\n"
+    "CEP_HOST, TRAFEGUS_APP.\n";
+
+void printUsage(std::FILE *to, const Command *only = nullptr)
 {
-    std::fputs("usage:\n", stderr);
+    std::fputs("usage:\n", to);
     for (const Command &command : kCommands)
-        std::fprintf(stderr, "  roteirizacao %s\n", command.usage);
-    std::fputs("Every command also takes --conninfo \"libpq connection string\" (default: the PG* environment).\n"
-               "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies,\n"
-               "4 integrations need attention (console pending).\n",
-               stderr);
+        if (!only || only == &command)
+            std::fprintf(to, "  roteirizacao %s\n", command.usage);
+    if (!only)
+        std::fputs("  roteirizacao --version\n", to);
+    std::fputs(kCommon, to);
+}
+
+bool asksForHelp(const QStringList &words)
+{
+    return words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"));
 }
 
 } // namespace
@@ -63,19 +79,32 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("roteirizacao"));
     QStringList words = QCoreApplication::arguments().mid(1);
-    if (words.isEmpty() || words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h")) {
-        printUsage();
-        return words.isEmpty() ? rot::cli::BadUsage : rot::cli::Finished;
+    if (words.isEmpty()) {
+        printUsage(stderr);
+        return rot::cli::BadUsage;
+    }
+    if (words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h")) {
+        printUsage(stdout);
+        return rot::cli::Finished;
+    }
+    if (words.first() == QLatin1String("--version")) {
+        std::fputs("roteirizacao " ROT_VERSION "\n", stdout);
+        return rot::cli::Finished;
     }
     const QString word = words.takeFirst();
     for (const Command &command : kCommands) {
         if (word != QLatin1String(command.word))
             continue;
+        if (asksForHelp(words)) {
+            printUsage(stdout, &command);
+            return rot::cli::Finished;
+        }
         try {
             return command.run(words);
         } catch (const rot::cli::UsageError &error) {
+            // One line of what was wrong, and where the usage is: a script's log stays readable.
             rot::cli::printError(error.message());
-            printUsage();
+            rot::cli::printError(QStringLiteral("roteirizacao %1 --help shows its usage.").arg(word));
             return rot::cli::BadUsage;
         } catch (const rot::Abort &) {
             return rot::cli::Stopped; // the message, if any, was printed where it arose
@@ -89,6 +118,6 @@ int main(int argc, char *argv[])
         }
     }
     rot::cli::printError(QStringLiteral("unknown command \"%1\"").arg(word));
-    printUsage();
+    printUsage(stderr);
     return rot::cli::BadUsage;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
+#include <memory>
 
 namespace rot {
 
@@ -32,6 +33,15 @@ QString keyArray(QList<qint64> keys)
         texts << QString::number(key);
     return QLatin1Char('{') + texts.join(QLatin1Char(',')) + QLatin1Char('}');
 }
+
+// A statement over the claims table's rows of one kind: :KIND and :KEYS (an int8 array) bound.
+std::unique_ptr<db::Query> overKeys(db::Database &db, const QString &sql, ClaimKind kind, const QList<qint64> &keys)
+{
+    auto query = std::make_unique<db::Query>(db, sql);
+    query->setParam(QStringLiteral("KEYS"), keyArray(keys));
+    query->setParam(QStringLiteral("KIND"), int(kind));
+    return query;
+}
 } // namespace
 
 void prepareClaims(db::Database &db, ClaimKind kind, const QList<qint64> &keys)
@@ -39,14 +49,14 @@ void prepareClaims(db::Database &db, ClaimKind kind, const QList<qint64> &keys)
     if (keys.isEmpty())
         return;
     // In ascending order, as every claim goes: two workstations adding rows at once never deadlock.
-    db::Query add(db, QStringLiteral("INSERT INTO ORVEX_MAT.INTEGRACAO_RESERVA (TIPO, CHAVE)"
-                                     " SELECT :KIND, K.KEY FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY) K"
-                                     " WHERE NOT EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
-                                     "                    WHERE R.TIPO = :KIND AND R.CHAVE = K.KEY)"
-                                     " ORDER BY K.KEY ON CONFLICT DO NOTHING"));
-    add.setParam(QStringLiteral("KEYS"), keyArray(keys));
-    add.setParam(QStringLiteral("KIND"), int(kind));
-    add.exec();
+    overKeys(db,
+             QStringLiteral("INSERT INTO ORVEX_MAT.INTEGRACAO_RESERVA (TIPO, CHAVE)"
+                            " SELECT :KIND, K.KEY FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY) K"
+                            " WHERE NOT EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
+                            "                    WHERE R.TIPO = :KIND AND R.CHAVE = K.KEY)"
+                            " ORDER BY K.KEY ON CONFLICT DO NOTHING"),
+             kind, keys)
+        ->exec();
 }
 
 QList<qint64> claimForTransaction(db::Database &db, ClaimKind kind, const QList<qint64> &keys)
@@ -57,22 +67,22 @@ QList<qint64> claimForTransaction(db::Database &db, ClaimKind kind, const QList<
     // Row locks, taken in ascending order and skipping those held: never waits,
     // never deadlocks, and takes no room in the server's lock table. A key
     // without its row was not prepared: nothing could claim it.
-    db::Query claim(db, QStringLiteral("WITH CLAIMED AS MATERIALIZED ("
-                                       "  SELECT R.CHAVE FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
-                                       "   WHERE R.TIPO = :KIND AND R.CHAVE = ANY (:KEYS::int8[])"
-                                       "   ORDER BY R.CHAVE FOR UPDATE SKIP LOCKED)"
-                                       " SELECT K.KEY, EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
-                                       "                        WHERE R.TIPO = :KIND AND R.CHAVE = K.KEY) AS PREPARED"
-                                       "  FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY) K"
-                                       " WHERE NOT EXISTS (SELECT 1 FROM CLAIMED C WHERE C.CHAVE = K.KEY)"
-                                       " ORDER BY 1"));
-    claim.setParam(QStringLiteral("KEYS"), keyArray(keys));
-    claim.setParam(QStringLiteral("KIND"), int(kind));
-    claim.open();
-    for (int row = 0; row < claim.recordCount(); ++row) {
-        if (claim.value(row, 1).toInt() != 1)
-            throw Error(QStringLiteral("Claim of %1 that was never prepared").arg(claim.value(row, 0).toText()));
-        held << qint64(claim.value(row, 0).toDouble());
+    const auto claim = overKeys(db,
+                                QStringLiteral("WITH CLAIMED AS MATERIALIZED ("
+                                               "  SELECT R.CHAVE FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
+                                               "   WHERE R.TIPO = :KIND AND R.CHAVE = ANY (:KEYS::int8[])"
+                                               "   ORDER BY R.CHAVE FOR UPDATE SKIP LOCKED)"
+                                               " SELECT K.KEY, EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_RESERVA R"
+                                               "                WHERE R.TIPO = :KIND AND R.CHAVE = K.KEY) AS PREPARED"
+                                               "  FROM (SELECT DISTINCT unnest(:KEYS::int8[]) AS KEY) K"
+                                               " WHERE NOT EXISTS (SELECT 1 FROM CLAIMED C WHERE C.CHAVE = K.KEY)"
+                                               " ORDER BY 1"),
+                                kind, keys);
+    claim->open();
+    for (int row = 0; row < claim->recordCount(); ++row) {
+        if (claim->value(row, 1).toInt() != 1)
+            throw Error(QStringLiteral("Claim of %1 that was never prepared").arg(claim->value(row, 0).toText()));
+        held << qint64(claim->value(row, 0).toDouble());
     }
     return held;
 }

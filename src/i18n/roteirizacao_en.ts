@@ -2041,6 +2041,10 @@
         <source>A carga %1 está sendo enviada por outra estação.</source>
         <translation>Load %1 is being sent by another workstation.</translation>
     </message>
+    <message>
+        <source>A operação &quot;%1&quot; não existe nesta plataforma de monitoramento: nada foi enviado.</source>
+        <translation>The &quot;%1&quot; operation does not exist on this monitoring platform: nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>rot::net</name>

@@ -2041,6 +2041,10 @@
         <source>A carga %1 está sendo enviada por outra estação.</source>
         <translation>La carga %1 está siendo enviada por otra estación.</translation>
     </message>
+    <message>
+        <source>A operação &quot;%1&quot; não existe nesta plataforma de monitoramento: nada foi enviado.</source>
+        <translation>La operación &quot;%1&quot; no existe en esta plataforma de monitoreo: no se envió nada.</translation>
+    </message>
 </context>
 <context>
     <name>rot::net</name>

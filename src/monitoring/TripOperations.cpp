@@ -3,6 +3,7 @@
 #include "monitoring/TripPlatform.h"
 #include "monitoring/TripPlatforms.h"
 #include "monitoring/TripQueries.h"
+#include "platform/base/Error.h"
 
 #include <QCoreApplication>
 
@@ -25,19 +26,31 @@ void TripOperations::operacaoEnvia()
         platform->operacaoEnvia();
 }
 
+// An operation the platform does not have is refused before anything is read or sent.
 void TripOperations::operacaoResolve()
 {
+    const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio);
+    if (platform && !platform->resolves())
+        refuseOperation(QStringLiteral("Resolve"));
     const int status = m_client.loadStatus();
     m_client.prepare();
-    if (const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio))
+    if (platform)
         platform->operacaoResolve(status);
 }
 
 void TripOperations::operacaoCancela()
 {
+    const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio);
+    if (platform && !platform->cancels())
+        refuseOperation(QStringLiteral("Cancela"));
     m_client.prepare();
-    if (const auto platform = tripPlatform(m_client.platform(), m_client, m_romaneio))
+    if (platform)
         platform->operacaoCancela();
+}
+
+void TripOperations::refuseOperation(const QString &caption)
+{
+    throw Error(tr("A operação \"%1\" não existe nesta plataforma de monitoramento: nada foi enviado.").arg(caption));
 }
 
 void TripOperations::operacaoRoteirizadorCancelaRotas()

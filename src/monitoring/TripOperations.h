@@ -22,6 +22,8 @@ public:
     void operacaoRoteirizadorCancelaRotas();
 
 private:
+    // An operation the platform does not have: said in words, nothing sent.
+    [[noreturn]] static void refuseOperation(const QString &caption);
     void cancelarRota(const QString &resource);
     void cancelarPedido(const QString &resource);
     // The PUT of a route resource; a failure is shown, logged and stops the command.

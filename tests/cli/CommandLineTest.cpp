@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 namespace rot::test {
@@ -163,6 +164,35 @@ TEST_F(CommandLineTest, ExitCodesAndOutputs)
         EXPECT_TRUE(QDir(byProgram.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_ven.pedido_integracao")), "0");
     }
+}
+
+// Help as scripts expect it: on standard output, exit 0, for the program and each
+// command; a usage error says what was wrong in one line and where the usage is.
+TEST_F(CommandLineTest, HelpVersionAndUsageErrors)
+{
+    for (const char *command : {"export", "initial-load", "import", "trip", "cnpj", "cep", "console"}) {
+        SCOPED_TRACE(command);
+        const ProgramOutcome help = run({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage:\n  roteirizacao %1 ").arg(QLatin1String(command))))
+            << help.out.toStdString();
+        for (const char *words : {"Messages go to standard error", "Exit status: 0 finished", "ROTEIRIZACAO_CONFIG"})
+            EXPECT_TRUE(help.out.contains(QLatin1String(words))) << words;
+    }
+    const ProgramOutcome all = run({"--help"});
+    EXPECT_EQ(all.exitCode, 0);
+    for (const char *command : {"export", "initial-load", "import", "trip", "cnpj", "cep", "console"})
+        EXPECT_TRUE(all.out.contains(QStringLiteral("\n  roteirizacao %1 ").arg(QLatin1String(command)))) << command;
+
+    const ProgramOutcome version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^roteirizacao 1\\.0\\.\\d+\n$")).match(version.out).hasMatch())
+        << version.out.toStdString();
+
+    const ProgramOutcome wrong = run({"export", "--company", "1", "--all", "--orders", "10"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, QStringLiteral("give either --orders or --all\nroteirizacao export --help shows its usage.\n"));
 }
 
 TEST_F(CommandLineTest, InitialLoadOfClientsWritesTheCompanysClientFile)

@@ -155,6 +155,31 @@ protected:
         return rows;
     }
 
+    // Each order in exactly one file, the one its status row names, written by the
+    // run that had it: odd orders by the first run, even ones by the second.
+    void expectEachOrderOnceInItsRunsFile(const ProgramOutcome &first, const ProgramOutcome &second, int orders)
+    {
+        const QHash<qint64, QString> rows = statusRows();
+        ASSERT_EQ(rows.size(), orders);
+        QHash<QString, QList<qint64>> contents;
+        for (const QString &file : rows)
+            if (!contents.contains(file))
+                contents.insert(file, ordersIn(GetParam().number, file));
+        EXPECT_EQ(contents.size(), 2) << "one order file per run";
+        QStringList misplaced;
+        for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+            const ProgramOutcome &run = row.key() % 2 == 1 ? first : second;
+            if (!contents.value(row.value()).contains(row.key()) || !run.lines.contains(row.value()))
+                misplaced << QString::number(row.key());
+        }
+        EXPECT_TRUE(misplaced.isEmpty()) << "not in the file their row names, or in another run's: "
+                                         << misplaced.mid(0, 20).join(u' ').toStdString();
+        qsizetype total = 0;
+        for (const QList<qint64> &inFile : contents)
+            total += inFile.size();
+        EXPECT_EQ(total, orders) << "no order in two files";
+    }
+
     TestDatabase db;
     OrderRows rows;
     std::unique_ptr<PGconn, void (*)(PGconn *)> holder;
@@ -180,23 +205,7 @@ TEST_P(ConcurrentExport, DisjointOrdersEachLandInOneFileThatNothingReplaced)
     EXPECT_EQ(named.removeDuplicates(), 0);
     EXPECT_EQ(named, present());
 
-    // Each order in exactly one file, the one its status row names, written by the run that had it.
-    const QHash<qint64, QString> rows = statusRows();
-    ASSERT_EQ(rows.size(), kOrders);
-    QHash<QString, QList<qint64>> contents;
-    for (const QString &file : rows)
-        if (!contents.contains(file))
-            contents.insert(file, ordersIn(GetParam().number, file));
-    EXPECT_EQ(contents.size(), 2) << "one order file per run";
-    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
-        EXPECT_TRUE(contents.value(row.value()).contains(row.key())) << row.key() << " not in " << row.value().toStdString();
-        const ProgramOutcome &run = row.key() % 2 == 1 ? first : second;
-        EXPECT_TRUE(run.lines.contains(row.value())) << row.key() << " recorded in another run's file";
-    }
-    qsizetype total = 0;
-    for (const QList<qint64> &orders : contents)
-        total += orders.size();
-    EXPECT_EQ(total, kOrders) << "no order in two files";
+    expectEachOrderOnceInItsRunsFile(first, second, kOrders);
 }
 
 TEST_P(ConcurrentExport, TheSameOrdersGoOnceAndTheOtherRunNamesThem)
@@ -263,22 +272,7 @@ TEST_P(MonthAtOnce, TwoRunsOfTwentyThousandOrdersEachFitAndShareNothing)
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
 
-    const QHash<qint64, QString> rows = statusRows();
-    ASSERT_EQ(rows.size(), 2 * kEach);
-    QHash<QString, QList<qint64>> contents;
-    for (const QString &file : rows)
-        if (!contents.contains(file))
-            contents.insert(file, ordersIn(GetParam().number, file));
-    EXPECT_EQ(contents.size(), 2) << "one order file per run";
-    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
-        ASSERT_TRUE(contents.value(row.value()).contains(row.key())) << row.key() << " not in " << row.value().toStdString();
-        const ProgramOutcome &run = row.key() % 2 == 1 ? first : second;
-        ASSERT_TRUE(run.lines.contains(row.value())) << row.key() << " recorded in another run's file";
-    }
-    qsizetype total = 0;
-    for (const QList<qint64> &orders : contents)
-        total += orders.size();
-    EXPECT_EQ(total, 2 * kEach) << "no order in two files";
+    expectEachOrderOnceInItsRunsFile(first, second, 2 * kEach);
 }
 
 // The layouts whose writers read the orders a batch at a time.

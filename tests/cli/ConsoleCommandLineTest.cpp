@@ -125,5 +125,36 @@ TEST_F(ConsoleCommandLineTest, ResolveClosesByHandWithTheReason)
     EXPECT_EQ(again.lines, QStringList{failed + QStringLiteral("\tnão precisa de atenção")});
 }
 
+// What a script cannot tell from a healthy answer is refused: an API or a row that
+// does not exist, and an option the command would ignore.
+TEST_F(ConsoleCommandLineTest, WhatDoesNotExistOrWouldBeIgnoredIsRefused)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    };
+    const Case cases[] = {
+        {"an unknown API in the list", {"list", "--api", "999"}, 1,
+         QStringLiteral("A API 999 não existe no console de integração.\n")},
+        {"an unknown API in the count", {"pending", "--api", "999"}, 1,
+         QStringLiteral("A API 999 não existe no console de integração.\n")},
+        {"a row that does not exist", {"resolve", "99999", "--reason", "fechado"}, 1,
+         QStringLiteral("O registro 99999 não existe no log de integração.\n")},
+        {"a company the count would ignore", {"pending", "--company", "3"}, 2,
+         QStringLiteral("console pending takes no --company: the console's rows belong to the installation\n"
+                        "roteirizacao console --help shows its usage.\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramOutcome outcome = console(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_TRUE(outcome.lines.isEmpty()) << outcome.out.toStdString();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from orvex_mat.integracao_log where resolve_integracao = 1")), "1");
+}
+
 } // namespace
 } // namespace rot::test

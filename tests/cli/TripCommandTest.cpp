@@ -39,6 +39,28 @@ TEST_F(TripCommandTest, EachOperationPrintsItsLinesAndFailsOnARedLine)
     EXPECT_TRUE(routes.errLines.contains("Roteirização Cancelada com sucesso..."));
 }
 
+// Ravex has no "Resolve", Trafegus neither "Resolve" nor "Cancela": refused in words, nothing sent.
+TEST_F(TripCommandTest, AnOperationThePlatformDoesNotHaveIsRefusedInWords)
+{
+    const struct {
+        const char *provider;
+        const char *operation;
+        const char *caption;
+    } cases[] = {{"X", "resolve", "Resolve"}, {"T", "resolve", "Resolve"}, {"T", "cancel", "Cancela"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.provider) + " " + c.operation);
+        provider(c.provider);
+        const int before = status();
+        const ProgramOutcome refused = run({"trip", c.operation, "--company", "1", "--load", "900"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.errLines.contains(
+            QStringLiteral("A operação \"%1\" não existe nesta plataforma de monitoramento: nada foi enviado.")
+                .arg(QLatin1String(c.caption))))
+            << refused.err.toStdString();
+        EXPECT_EQ(status(), before);
+    }
+}
+
 TEST_F(TripCommandTest, AFailedCallExitsOne)
 {
     sandbox.scriptNext({{"path", "/pathfind/carregamento"}, {"status", 404}, {"body", R"({"message":"Rota não encontrada"})"},

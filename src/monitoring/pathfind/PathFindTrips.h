@@ -17,6 +17,8 @@ public:
 
     void operacaoEnvia() override;
     // status: the load status the validation read before the command.
+    bool resolves() const override { return true; }
+    bool cancels() const override { return true; }
     void operacaoResolve(int status) override;
     void operacaoCancela() override;
 

@@ -27,6 +27,7 @@ public:
     // "Envia": the billed trip flow.
     void operacaoEnvia() override;
     // "Cancela": cancelarViagemFaturada.
+    bool cancels() const override { return true; }
     void operacaoCancela() override;
 
 private:
