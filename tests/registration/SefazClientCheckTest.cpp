@@ -216,6 +216,33 @@ TEST_F(SefazClientCheckTest, TheConsoleConsultsAgainWhatTheCheckCouldNotConsult)
     EXPECT_TRUE(notConsulted.list().empty());
 }
 
+// A consultation made is no consultation missing: another order of the same
+// client, never consulted, is listed only while the client's latest
+// consultation is one that could not be made, with that one's time.
+TEST_F(SefazClientCheckTest, TheConsoleListsOnlyTheConsultationsThatWereNotMade)
+{
+    pedido(10);
+    pedido(14, {{"situacao_sintegra", "'N'"}});
+    run(pendentes({10}));
+    ASSERT_EQ(db.scalar("select string_agg(situacao_sintegra, ',' order by sequencial_pedido) from orvex_ven.pedido"), "H,N");
+    EXPECT_TRUE(monitoring::NotConsultedOrders(db.database()).list(1).empty());
+
+    // Once a consultation of the client fails, its time is the one shown.
+    db.exec("update orvex_ven.pedido set situacao_sintegra = null where sequencial_pedido = 10;"
+            "delete from orvex.cache_cadastro; call orvex.fixa_sysdate('2024-03-16 08:00:00')");
+    sandbox.scriptNext({{"path", "/ManagerAPIWeb/"}, {"drop", true}});
+    run(pendentes({10}));
+    QStringList listed;
+    for (const monitoring::NotConsultedOrder &order : monitoring::NotConsultedOrders(db.database()).list(1))
+        listed << QStringLiteral("%1|%2").arg(order.pedido).arg(order.data.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+    EXPECT_EQ(listed, (QStringList{"10|16/03/2024 08:00", "14|16/03/2024 08:00"}));
+
+    // Consulted since: the client's latest consultation was made.
+    db.exec("delete from orvex.cache_cadastro; call orvex.fixa_sysdate('2024-03-16 09:00:00')");
+    run(pendentes({10}));
+    EXPECT_TRUE(monitoring::NotConsultedOrders(db.database()).list(1).empty());
+}
+
 TEST_F(SefazClientCheckTest, AnHttpErrorOfTheMiddlewareIsNotConsultedAndKeepsNoFile)
 {
     pedido(10);

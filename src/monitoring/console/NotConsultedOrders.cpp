@@ -28,15 +28,17 @@ QString numberArray(const std::vector<double> &numbers)
 
 std::vector<NotConsultedOrder> NotConsultedOrders::list(double codigoEmpresa)
 {
-    // The client's latest consultation is the one that could not be made.
+    // The client's latest consultation, when it could not be made: such an
+    // occurrence keeps no answer, where every consultation made keeps the register's.
     QString sql = QStringLiteral(
         "SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, C.CODIGO_CLIENTE, C.RAZAO_SOCIAL, C.CGC, COALESCE(L.UF, C.UF), O.DATA"
         " FROM ORVEX_VEN.PEDIDO P"
         " JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
         " LEFT JOIN ORVEX_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
-        " CROSS JOIN LATERAL (SELECT MAX(O.DATA) DATA FROM ORVEX_FIN.OCORRENCIA_CLIENTE O"
-        "                      WHERE O.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND O.TIPO_CONSULTA = 'Z') O"
-        " WHERE P.SITUACAO_SINTEGRA = 'N' AND C.TIPO_PESSOA = 'J' AND O.DATA IS NOT NULL");
+        " CROSS JOIN LATERAL (SELECT O.DATA, O.NOME_ARQUIVO FROM ORVEX_FIN.OCORRENCIA_CLIENTE O"
+        "                      WHERE O.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND O.TIPO_CONSULTA = 'Z'"
+        "                      ORDER BY O.DATA DESC, O.SEQUENCIAL_OCORRENCIA_CLIENTE DESC LIMIT 1) O"
+        " WHERE P.SITUACAO_SINTEGRA = 'N' AND C.TIPO_PESSOA = 'J' AND O.NOME_ARQUIVO IS NULL");
     if (codigoEmpresa > 0)
         sql += QStringLiteral(" AND P.CODIGO_EMPRESA = :codigo_empresa");
     sql += QStringLiteral(" ORDER BY O.DATA DESC, P.SEQUENCIAL_PEDIDO");
