@@ -181,9 +181,29 @@ double IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int k
         context.setParam(QStringLiteral("tipo_assunto"), LoggedCommand::subjectCode(command->subject));
         context.setParam(QStringLiteral("assunto"), command->assunto);
         context.exec();
+        settleEarlierRows(id, *command);
     }
     step.commit();
     return id;
+}
+
+void IntegrationConsole::settleEarlierRows(double id, const LoggedCommand &command)
+{
+    // The newest row of a command on a subject says where it stands: a success
+    // settles the earlier failures, a failure takes their place. However many
+    // scheduled retries meet an outage, one row per send needs attention.
+    db::Query settle(m_db, QStringLiteral(
+        "UPDATE ORVEX_MAT.INTEGRACAO_LOG L SET RESOLVE_INTEGRACAO = 0"
+        " WHERE L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_LOG < :id"
+        "   AND EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_LOG_COMANDO C WHERE C.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
+        "                 AND C.COMANDO = :comando AND C.TIPO_ASSUNTO = :tipo_assunto AND C.ASSUNTO = :assunto"
+        "                 AND C.CODIGO_EMPRESA IS NOT DISTINCT FROM :codigo_empresa::numeric)"));
+    settle.setParam(QStringLiteral("id"), id);
+    settle.setParam(QStringLiteral("comando"), command.comando);
+    settle.setParam(QStringLiteral("tipo_assunto"), LoggedCommand::subjectCode(command.subject));
+    settle.setParam(QStringLiteral("assunto"), command.assunto);
+    settle.setParam(QStringLiteral("codigo_empresa"), command.codigoEmpresa);
+    settle.exec();
 }
 
 bool IntegrationConsole::keepsCommands()

@@ -87,6 +87,8 @@ public:
 private:
     // The library's own table of commands, once created in the installation's database.
     bool keepsCommands();
+    // Closes the earlier rows of the command on the subject that still need attention.
+    void settleEarlierRows(double id, const LoggedCommand &command);
 
     db::Database &m_db;
     std::optional<bool> m_keepsCommands;

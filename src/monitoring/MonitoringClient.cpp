@@ -268,8 +268,8 @@ Answer MonitoringClient::send(const QByteArray &method, const QString &url, cons
     return m_connection.send(method, url, body, contentType);
 }
 
-void MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &sentence,
-                               const std::exception *error)
+QString MonitoringClient::failure(const QString &pendingLabel, const QString &body, const QString &sentence,
+                                  const std::exception *error)
 {
     m_state.vStatusCode = m_connection.lastStatus();
     m_state.vJsonEnvio = body;
@@ -278,13 +278,13 @@ void MonitoringClient::failure(const QString &pendingLabel, const QString &body,
     if (detail.isEmpty() && error)
         detail = messageOf(*error);
     exibirLog(sentence.arg(quoted(detail)), LogColor::Red);
+    return detail;
 }
 
 void MonitoringClient::stop(const QString &pendingLabel, const QString &body, const QString &sentence,
                             const std::exception *error)
 {
-    failure(pendingLabel, body, sentence, error);
-    throw CommandStop(lastResponse());
+    throw CommandStop(failure(pendingLabel, body, sentence, error));
 }
 
 Answer MonitoringClient::sendOrStop(const QByteArray &method, const QString &url, const QString &body,

@@ -110,9 +110,11 @@ public:
                 const QByteArray &contentType = "application/json");
     const QString &lastResponse() const { return m_connection.lastResponse(); }
     // The failure path of an operation: state for the log row and the red line,
-    // one sentence whose %1 is the answer (or the error).
-    void failure(const QString &pendingLabel, const QString &body, const QString &sentence,
-                 const std::exception *error = nullptr);
+    // one sentence whose %1 is the answer (or the error). Returns that detail:
+    // the platform's answer, else the words of the error (a refused connection,
+    // a time-out), so the log row says why.
+    QString failure(const QString &pendingLabel, const QString &body, const QString &sentence,
+                    const std::exception *error = nullptr);
     // The failure path of a stop-style operation: failure(), then a CommandStop
     // that ends the command with the answer for its log row.
     // send() of a stop-style operation: an error of the call is the operation's failure.

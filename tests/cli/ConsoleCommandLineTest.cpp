@@ -92,16 +92,15 @@ TEST_F(ConsoleCommandLineTest, RetriesSayEachOutcomeAndExitZeroOnlyWhenAllSuccee
     ASSERT_EQ(still.lines.size(), 1);
     EXPECT_TRUE(still.lines[0].startsWith(failed + QStringLiteral("\tfalhou\tAtenção! Falha no Envio do Pedido - ")))
         << still.lines[0].toStdString();
-    const ProgramOutcome twoPending = console({QStringLiteral("pending"), QStringLiteral("--api"), QStringLiteral("7")});
-    EXPECT_EQ(twoPending.exitCode, 4);
-    EXPECT_EQ(twoPending.lines, QStringList{"2"});
+    // The retry's failure takes the place of the row it retried: still one to attend to.
+    const ProgramOutcome onePending = console({QStringLiteral("pending"), QStringLiteral("--api"), QStringLiteral("7")});
+    EXPECT_EQ(onePending.exitCode, 4);
+    EXPECT_EQ(onePending.lines, QStringList{"1"});
 
     const ProgramOutcome healthy = console({QStringLiteral("retry"), QStringLiteral("--pending")});
     EXPECT_EQ(healthy.exitCode, 0) << healthy.out.toStdString() << healthy.err.toStdString();
-    // Newest first: its success closes the earlier failure of the same order, not sent again.
-    ASSERT_EQ(healthy.lines.size(), 2) << healthy.out.toStdString();
-    EXPECT_TRUE(healthy.lines[0].endsWith(QStringLiteral("\tok\t2 registro(s) resolvido(s)."))) << healthy.lines[0].toStdString();
-    EXPECT_EQ(healthy.lines[1], failed + QStringLiteral("\tok\tO registro %1 já está resolvido.").arg(failed));
+    ASSERT_EQ(healthy.lines.size(), 1) << healthy.out.toStdString();
+    EXPECT_TRUE(healthy.lines[0].endsWith(QStringLiteral("\tok\t1 registro(s) resolvido(s)."))) << healthy.lines[0].toStdString();
     EXPECT_TRUE(healthy.err.contains(QStringLiteral("Pedido integrado com sucesso...")));
     EXPECT_FALSE(db.scalar(QStringLiteral("select id_integracao_ravex from orvex_ven.pedido where sequencial_pedido = 101")).isEmpty());
 

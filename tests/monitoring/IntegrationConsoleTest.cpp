@@ -111,26 +111,36 @@ TEST_F(IntegrationConsoleTest, EachPlatformsFailedCallIsRetriedWhenThePlatformAn
     EXPECT_EQ(log.lines.last(), (LogLine{"4 de 4 registro(s) reenviado(s) com sucesso.", LogColor::Green}));
 }
 
-TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainKeepsItsRowsAndSaysWhy)
+TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainTakesItsRowsPlaceAndSaysWhy)
 {
     failOrderSend();
     const std::vector<double> failed = pendingIds();
     ASSERT_EQ(failed.size(), 1u);
 
-    answer("/ravex/api/pedido", 500, R"({"success":false})");
-    auto outcomes = retry(failed);
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_FALSE(outcomes[0].ok);
-    EXPECT_TRUE(outcomes[0].reason.startsWith(QStringLiteral("Atenção! Falha no Envio do Pedido - "))) << outcomes[0].reason.toStdString();
-    // The row stays, beside the retry's own failure row.
-    EXPECT_EQ(pendingRows(), (QStringList{"ENVIARPEDIDO|Envia Pedido|101", "ENVIARPEDIDO|Envia Pedido|101"}));
-    EXPECT_EQ(log.lines.last(), (LogLine{"0 de 1 registro(s) reenviado(s) com sucesso.", LogColor::Red}));
+    // However many times the platform is still down, one row of the send needs attention.
+    for (int run = 0; run < 3; ++run) {
+        answer("/ravex/api/pedido", 500, R"({"success":false})");
+        const auto outcomes = retry(pendingIds());
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_FALSE(outcomes[0].ok);
+        EXPECT_TRUE(outcomes[0].reason.startsWith(QStringLiteral("Atenção! Falha no Envio do Pedido - "))) << outcomes[0].reason.toStdString();
+        EXPECT_EQ(pendingRows(), QStringList{"ENVIARPEDIDO|Envia Pedido|101"});
+        EXPECT_EQ(log.lines.last(), (LogLine{"0 de 1 registro(s) reenviado(s) com sucesso.", LogColor::Red}));
+    }
+    EXPECT_NE(pendingIds(), failed);
+    // The row that took its place says why, in words.
+    const QString why = db.scalar(QStringLiteral("select mensagem_retorno from orvex_mat.integracao_log where resolve_integracao = 1"));
+    EXPECT_TRUE(why.endsWith(QLatin1String("/ravex/api/pedido respondeu 500 Internal Server Error."))) << why.toStdString();
 
-    // Many rows of one send, the platform still down: one call for them all in a run.
+    // Many rows of one send (written before this version, or by another workstation
+    // meanwhile), the platform still down: one call for them all in a run.
+    db.exec(QStringLiteral("update orvex_mat.integracao_log set resolve_integracao = 1 where id_integracao_log = %1")
+                .arg(db::Value(failed[0]).toText()));
     answer("/ravex/api/pedido", 500, R"({"success":false})");
     const size_t before = sandbox.requests().size();
     const std::vector<double> both = pendingIds();
-    outcomes = retry({both[1], both[0]});
+    ASSERT_EQ(both.size(), 2u);
+    auto outcomes = retry({both[1], both[0]});
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_FALSE(outcomes[1].ok);
@@ -141,35 +151,45 @@ TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainKeepsItsRowsAndSaysWhy)
     for (size_t i = before; i < received.size(); ++i)
         orderCalls += received[i].path == "/ravex/api/pedido" ? 1 : 0;
     EXPECT_EQ(orderCalls, 1);
-    EXPECT_EQ(pendingRows().size(), 3);
+    EXPECT_EQ(pendingRows().size(), 1);
 
     // An order sent but for an item the platform refuses quietly is not a success,
-    // whatever integration status it had before.
+    // whatever integration status it had before: the item's refusal is the row left.
     db.exec(QStringLiteral("update orvex_ven.pedido set id_integracao_ravex = '41' where sequencial_pedido = 101;"
                            "insert into orvex_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_pedido,"
                            " situacao_integracao, nome_arquivo) values (1, 101, 'F', 'E', 'API')"));
     answer("/ravex/api/pedido/41/item", 200, R"({"success":false})");
-    outcomes = retry({pendingIds().back()});
+    outcomes = retry(pendingIds());
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_EQ(outcomes[0].reason, "O pedido 101 não foi integrado.");
-    // Its own row: the item's refusal.
-    EXPECT_EQ(pendingRows().size(), 4) << pendingRows().join(u'\n').toStdString();
+    EXPECT_EQ(pendingRows(), QStringList{"ENVIARITENSPEDIDO|Envia Pedido|101"});
 
     // A row whose subject is gone says so and stays, without a call.
     db.exec(QStringLiteral("update orvex_mat.integracao_log_comando set assunto = '999'"));
     const size_t requests = sandbox.requests().size();
-    outcomes = retry(failed);
+    outcomes = retry(pendingIds());
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_EQ(outcomes[0].reason, "O pedido 999 não existe mais na empresa 1.");
     EXPECT_EQ(sandbox.requests().size(), requests);
-    EXPECT_EQ(pendingRows().size(), 4);
+    EXPECT_EQ(pendingRows().size(), 1);
     EXPECT_EQ(log.lines.at(log.lines.size() - 2), (LogLine{"O pedido 999 não existe mais na empresa 1.", LogColor::Red}));
 
     // A row that no command of this library wrote cannot say what to run again.
     db.exec(QStringLiteral("delete from orvex_mat.integracao_log_comando"));
-    outcomes = retry(failed);
+    outcomes = retry(pendingIds());
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_TRUE(outcomes[0].reason.contains(QStringLiteral("não diz que comando o gravou"))) << outcomes[0].reason.toStdString();
+}
+
+// A later success of the same send, from the screen or the command line, settles
+// the earlier failure: the console's count goes back to 0 without a retry.
+TEST_F(IntegrationConsoleTest, ALaterSuccessfulSendSettlesTheEarlierFailure)
+{
+    failOrderSend();
+    ASSERT_EQ(pendingRows().size(), 1);
+    commands()->enviaPedido(101, QStringLiteral("VAREJO"));
+    EXPECT_TRUE(pendingRows().isEmpty()) << pendingRows().join(u'\n').toStdString();
+    EXPECT_EQ(book().pendingCount(), 0);
 }
 
 // A refused token request moves the stored token's validity on: its retry asks
@@ -184,12 +204,13 @@ TEST_F(IntegrationConsoleTest, AnAuthenticationRowIsRetriedWithANewToken)
     answer("/ravex/token", 401, R"({"error":"invalid_grant"})");
     auto outcomes = retry(pendingIds());
     EXPECT_FALSE(outcomes[0].ok);
-    EXPECT_EQ(pendingRows().size(), 2);
+    // The retry's refused row takes the place of the one it retried.
+    EXPECT_EQ(pendingRows().size(), 1);
 
     const size_t before = sandbox.requests().size();
     outcomes = retry({pendingIds().back()});
     EXPECT_TRUE(outcomes[0].ok) << outcomes[0].reason.toStdString();
-    EXPECT_EQ(outcomes[0].reason, "2 registro(s) resolvido(s).");
+    EXPECT_EQ(outcomes[0].reason, "1 registro(s) resolvido(s).");
     ASSERT_GT(sandbox.requests().size(), before);
     EXPECT_EQ(sandbox.requests()[before].path, "/ravex/token");
     EXPECT_NE(db.scalar(QStringLiteral("select token from orvex_mat.integracao_api where id_integracao_api = 7")), "velho");

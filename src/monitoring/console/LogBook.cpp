@@ -170,20 +170,41 @@ std::vector<double> LogBook::resolve(const std::vector<double> &ids, const QStri
     return closed;
 }
 
-int LogBook::resolveRetried(const LogEntry &entry, double lastBefore)
+namespace {
+// The rows a retry of entry settles: itself and the rows of its subject written
+// before the retry (ids up to :ultimo), of its resource or of its command.
+const char *const kRowsOfTheSend =
+    " WHERE L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_LOG <= :ultimo"
+    "   AND (L.ID_INTEGRACAO_LOG = :id"
+    "        OR EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_LOG_COMANDO C WHERE C.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
+    "                     AND C.TIPO_ASSUNTO = :tipo_assunto AND C.ASSUNTO = :assunto"
+    "                     AND (L.ID_INTEGRACAO_RECURSO = :id_recurso OR C.COMANDO = :comando)))";
+
+void bindSend(db::Query &query, const LogEntry &entry, double lastBefore)
 {
-    db::Query close(m_db, QStringLiteral(
-        "UPDATE ORVEX_MAT.INTEGRACAO_LOG L SET RESOLVE_INTEGRACAO = 0"
-        " WHERE L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_RECURSO = :id_recurso AND L.ID_INTEGRACAO_LOG <= :ultimo"
-        "   AND (L.ID_INTEGRACAO_LOG = :id"
-        "        OR EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_LOG_COMANDO C WHERE C.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
-        "                     AND C.TIPO_ASSUNTO = :tipo_assunto AND C.ASSUNTO = :assunto))"));
-    close.setParam(QStringLiteral("id_recurso"), entry.idRecurso);
-    close.setParam(QStringLiteral("id"), entry.id);
-    close.setParam(QStringLiteral("ultimo"), lastBefore);
-    close.setParam(QStringLiteral("tipo_assunto"), entry.tipoAssunto);
-    close.setParam(QStringLiteral("assunto"), entry.assunto);
-    return close.exec();
+    query.setParam(QStringLiteral("id_recurso"), entry.idRecurso);
+    query.setParam(QStringLiteral("id"), entry.id);
+    query.setParam(QStringLiteral("ultimo"), lastBefore);
+    query.setParam(QStringLiteral("tipo_assunto"), entry.tipoAssunto);
+    query.setParam(QStringLiteral("assunto"), entry.assunto);
+    query.setParam(QStringLiteral("comando"), entry.comando);
+}
+} // namespace
+
+int LogBook::pendingOfSend(const LogEntry &entry, double lastBefore)
+{
+    db::Query count(m_db, QStringLiteral("SELECT COUNT(*) FROM ORVEX_MAT.INTEGRACAO_LOG L") + QLatin1String(kRowsOfTheSend));
+    bindSend(count, entry, lastBefore);
+    count.open();
+    return count.value(0, 0).toInt();
+}
+
+void LogBook::resolveRetried(const LogEntry &entry, double lastBefore)
+{
+    db::Query close(m_db, QStringLiteral("UPDATE ORVEX_MAT.INTEGRACAO_LOG L SET RESOLVE_INTEGRACAO = 0")
+                              + QLatin1String(kRowsOfTheSend));
+    bindSend(close, entry, lastBefore);
+    close.exec();
 }
 
 QString LogBook::fieldsLine(const LogEntry &entry)

@@ -67,10 +67,13 @@ public:
     // and each gets a row of its own saying who closed it, when and why. Returns
     // the ids closed; the others were not pending. Fails without a reason.
     std::vector<double> resolve(const std::vector<double> &ids, const QString &reason);
-    // After a retry that succeeded: the row and the pending rows of the same
-    // resource and subject written before the retry (ids up to lastBefore).
-    // Returns how many were closed.
-    int resolveRetried(const LogEntry &entry, double lastBefore);
+    // The rows a retry of entry settles that still need attention: the row and
+    // the rows of its subject written before the retry (ids up to lastBefore),
+    // of its resource or its command.
+    int pendingOfSend(const LogEntry &entry, double lastBefore);
+    // After a retry that succeeded: closes those rows (the retry's own success
+    // rows have settled those of its command already).
+    void resolveRetried(const LogEntry &entry, double lastBefore);
 
     // The situations a row can have, for a filter.
     static QStringList situations();

@@ -81,10 +81,11 @@ RetryOutcome LogRetry::retry(double id)
     const std::optional<LogEntry> entry = LogBook(m_db).row(id);
     if (!entry)
         return {id, false, tr("O registro %1 não existe no log de integração.").arg(number)};
-    if (!entry->pending)
-        return {id, true, tr("O registro %1 já está resolvido.").arg(number)};
+    // A row the same send's failure just took the place of is no success.
     if (const auto failed = m_failedSends.find(sendOf(*entry)); failed != m_failedSends.end())
         return {id, false, tr("Não reenviado: o mesmo envio falhou agora no registro %1.").arg(db::Value(failed->second).toText())};
+    if (!entry->pending)
+        return {id, true, tr("O registro %1 já está resolvido.").arg(number)};
     m_log.exibirLog(tr("Reenviando o registro %1: %2 %3").arg(number, entry->resource, entry->label), LogColor::Black);
     return retryEntry(*entry);
 }
@@ -113,6 +114,8 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
     db::Query last(m_db, QStringLiteral("SELECT COALESCE(MAX(ID_INTEGRACAO_LOG), 0) FROM ORVEX_MAT.INTEGRACAO_LOG"));
     last.open();
     const double lastBefore = last.value(0, 0).toDouble();
+    LogBook book(m_db);
+    const int pendingBefore = book.pendingOfSend(entry, lastBefore);
     const bool ended = runCommand(entry, commands, refusal);
     if (!ended || watched.redLines() > 0 || !refusal.isEmpty()) {
         m_failedSends.emplace(sendOf(entry), entry.id);
@@ -122,8 +125,8 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
                                                             : tr("O reenvio não foi concluído.");
         return {entry.id, false, reason};
     }
-    const int closed = LogBook(m_db).resolveRetried(entry, lastBefore);
-    return {entry.id, true, tr("%1 registro(s) resolvido(s).").arg(closed)};
+    book.resolveRetried(entry, lastBefore);
+    return {entry.id, true, tr("%1 registro(s) resolvido(s).").arg(pendingBefore - book.pendingOfSend(entry, lastBefore))};
 }
 
 bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, QString &refusal)

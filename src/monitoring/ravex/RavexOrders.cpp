@@ -34,9 +34,9 @@ std::optional<Answer> RavexOrders::call(const Operation &operation, const QByteA
     if (!row)
         throw CommandStop();
     auto failed = [&](const std::exception *error) -> std::optional<Answer> {
-        m_client.failure(operation.pendingLabel, body, operation.failureSentence, error);
+        const QString detail = m_client.failure(operation.pendingLabel, body, operation.failureSentence, error);
         if (operation.style == Style::Stop)
-            throw CommandStop(m_client.lastResponse());
+            throw CommandStop(detail);
         logFailure(operation, body, error);
         return std::nullopt;
     };
