@@ -2,18 +2,49 @@
 
 #include "host/DatabaseRoutines.h"
 #include "platform/base/Error.h"
+#include "platform/base/Settings.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 namespace rot::cli {
 
-Session::Session(const QString &conninfo, int company)
-    : m_connection(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish), m_company(company)
+namespace {
+// A server that accepts and never answers must not hold a scheduled run for ever:
+// connections time out after the setting DB_CONNECT_TIMEOUT (seconds, 15 by
+// default), unless the connection string or PGCONNECT_TIMEOUT says otherwise.
+PGconn *connect(const QString &conninfo)
 {
-    if (PQstatus(m_connection.get()) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(m_connection.get())).trimmed();
-        throw Error(QCoreApplication::translate("Session", "Não foi possível conectar ao banco de dados: %1").arg(reason));
+    const QByteArray timeout = Settings::value(QStringLiteral("DB_CONNECT_TIMEOUT"), QStringLiteral("15")).toUtf8();
+    const QByteArray dbname = conninfo.toUtf8();
+    std::vector<const char *> keys;
+    std::vector<const char *> values;
+    if (!qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT")) {
+        keys.push_back("connect_timeout");
+        values.push_back(timeout.constData());
     }
+    // The connection string's own settings come after, so they win.
+    keys.push_back("dbname");
+    values.push_back(dbname.constData());
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    return PQconnectdbParams(keys.data(), values.data(), 1);
+}
+
+// libpq's text in one line: it may spread over several.
+QString oneLine(const char *text)
+{
+    return QString::fromUtf8(text).simplified();
+}
+} // namespace
+
+Session::Session(const QString &conninfo, int company)
+    : m_connection(connect(conninfo), &PQfinish), m_company(company)
+{
+    if (PQstatus(m_connection.get()) != CONNECTION_OK)
+        throw Error(QCoreApplication::translate("Session", "Não foi possível conectar ao banco de dados: verifique o servidor,"
+                                                           " a porta, o banco, o usuário e a senha (--conninfo ou PG*).")
+                    + QLatin1Char('\n') + oneLine(PQerrorMessage(m_connection.get())));
     exec("CALL orvex.set_nls_parameters()", {});
     exec("CALL orvex.pkg_orvex_set_empresa($1)", QByteArray::number(company));
     m_database.adopt(m_connection.get());

@@ -53,8 +53,8 @@ const char *const kCommon =
     "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies,\n"
     "4 integrations need attention (console pending).\n"
     "Settings: ROTEIRIZACAO_<NAME> environment variables, or the [roteirizacao] group of the file\n"
-    "named by ROTEIRIZACAO_CONFIG: HTTP_TIMEOUT_MS (30000), CLAIM_WAIT_MS (10000), VISILOG_HOST,\n"
-    "CEP_HOST, TRAFEGUS_APP.\n";
+    "named by ROTEIRIZACAO_CONFIG: DB_CONNECT_TIMEOUT (15 s), HTTP_TIMEOUT_MS (30000), CLAIM_WAIT_MS\n"
+    "(10000), VISILOG_HOST, CEP_HOST, TRAFEGUS_APP.\n";
 
 void printUsage(std::FILE *to, const Command *only = nullptr)
 {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QFile>
 
 namespace rot::test {
@@ -193,6 +194,25 @@ TEST_F(CommandLineTest, HelpVersionAndUsageErrors)
     const ProgramOutcome wrong = run({"export", "--company", "1", "--all", "--orders", "10"});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(wrong.err, QStringLiteral("give either --orders or --all\nroteirizacao export --help shows its usage.\n"));
+}
+
+// A server that accepts the connection and never answers: the run ends after the
+// connection time-out, in one line of words with libpq's detail after it.
+TEST(CommandLineConnection, AServerThatNeverAnswersEndsTheRunWithTheTimeOutsWords)
+{
+    QTcpServer silent; // the system completes the handshake; nothing is ever read or said
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PGCONNECT_TIMEOUT"));
+    environment.insert(QStringLiteral("ROTEIRIZACAO_DB_CONNECT_TIMEOUT"), QStringLiteral("2"));
+    const ProgramOutcome outcome = runProgram(
+        {"console", "pending"},
+        QStringLiteral("host=127.0.0.1 port=%1 dbname=erp user=rot sslmode=disable").arg(silent.serverPort()), environment);
+    EXPECT_EQ(outcome.exitCode, 1);
+    ASSERT_EQ(outcome.errLines.size(), 2) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.errLines[0], QStringLiteral("Não foi possível conectar ao banco de dados: verifique o servidor, a porta,"
+                                                  " o banco, o usuário e a senha (--conninfo ou PG*)."));
+    EXPECT_TRUE(outcome.errLines[1].contains(QLatin1String("timeout expired"))) << outcome.err.toStdString();
 }
 
 TEST_F(CommandLineTest, InitialLoadOfClientsWritesTheCompanysClientFile)
