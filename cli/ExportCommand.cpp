@@ -71,8 +71,8 @@ int exportCommand(const QStringList &arguments)
     if (platform && resend)
         throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));
     // A system whose writers read the orders themselves needs a few of the list's
-    // columns: a month of orders then takes little memory.
-    // The SEFAZ check then reads the clients of the orders it consults by itself.
+    // columns, so a month of orders takes little memory; the SEFAZ check then reads
+    // the clients of the orders it consults by itself.
     QStringList fields = system.orderListFields();
     const bool narrow = !fields.isEmpty();
     if (narrow)

@@ -181,24 +181,34 @@ double IntegrationConsole::gravarLogIntegracao(const QString &nomeRecurso, int k
         context.setParam(QStringLiteral("tipo_assunto"), LoggedCommand::subjectCode(command->subject));
         context.setParam(QStringLiteral("assunto"), command->assunto);
         context.exec();
-        settleEarlierRows(id, *command);
     }
     step.commit();
     return id;
 }
 
-void IntegrationConsole::settleEarlierRows(double id, const LoggedCommand &command)
+double IntegrationConsole::lastLogId()
 {
-    // The newest row of a command on a subject says where it stands: a success
-    // settles the earlier failures, a failure takes their place. However many
-    // scheduled retries meet an outage, one row per send needs attention.
+    db::Query last(m_db, QStringLiteral("SELECT COALESCE(MAX(ID_INTEGRACAO_LOG), 0) FROM ORVEX_MAT.INTEGRACAO_LOG"));
+    last.open();
+    return last.value(0, 0).toDouble();
+}
+
+void IntegrationConsole::settleEarlierRows(const LoggedCommand &command, double upTo, bool succeeded)
+{
+    if (!keepsCommands())
+        return;
+    // A failure settles nothing unless its own row took their place.
     db::Query settle(m_db, QStringLiteral(
+        "WITH ENVIO AS (SELECT L.ID_INTEGRACAO_LOG, L.RESOLVE_INTEGRACAO FROM ORVEX_MAT.INTEGRACAO_LOG L"
+        "                 JOIN ORVEX_MAT.INTEGRACAO_LOG_COMANDO C ON C.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
+        "                WHERE C.COMANDO = :comando AND C.TIPO_ASSUNTO = :tipo_assunto AND C.ASSUNTO = :assunto"
+        "                  AND C.CODIGO_EMPRESA IS NOT DISTINCT FROM :codigo_empresa::numeric)"
         "UPDATE ORVEX_MAT.INTEGRACAO_LOG L SET RESOLVE_INTEGRACAO = 0"
-        " WHERE L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_LOG < :id"
-        "   AND EXISTS (SELECT 1 FROM ORVEX_MAT.INTEGRACAO_LOG_COMANDO C WHERE C.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
-        "                 AND C.COMANDO = :comando AND C.TIPO_ASSUNTO = :tipo_assunto AND C.ASSUNTO = :assunto"
-        "                 AND C.CODIGO_EMPRESA IS NOT DISTINCT FROM :codigo_empresa::numeric)"));
-    settle.setParam(QStringLiteral("id"), id);
+        "  FROM ENVIO E WHERE E.ID_INTEGRACAO_LOG = L.ID_INTEGRACAO_LOG"
+        "   AND L.RESOLVE_INTEGRACAO = 1 AND L.ID_INTEGRACAO_LOG <= :ate"
+        "   AND (:sucesso = 1 OR EXISTS (SELECT 1 FROM ENVIO N WHERE N.ID_INTEGRACAO_LOG > :ate AND N.RESOLVE_INTEGRACAO = 1))"));
+    settle.setParam(QStringLiteral("sucesso"), succeeded ? 1 : 0);
+    settle.setParam(QStringLiteral("ate"), upTo);
     settle.setParam(QStringLiteral("comando"), command.comando);
     settle.setParam(QStringLiteral("tipo_assunto"), LoggedCommand::subjectCode(command.subject));
     settle.setParam(QStringLiteral("assunto"), command.assunto);

@@ -84,11 +84,18 @@ public:
                                const QString &envio, const QString &chave, int status, double idApi, bool failed = false,
                                const LoggedCommand *command = nullptr);
 
+    // The id of the newest log row; 0 when there is none.
+    double lastLogId();
+    // Once a command on a subject has ended, its newest rows say where the send
+    // stands: the rows of the same command and subject written before it (ids up
+    // to upTo) that still need attention are closed. A success settles them; a
+    // failure whose own row needs attention takes their place. However many
+    // scheduled retries meet an outage, one send's rows needing attention do not grow.
+    void settleEarlierRows(const LoggedCommand &command, double upTo, bool succeeded);
+
 private:
     // The library's own table of commands, once created in the installation's database.
     bool keepsCommands();
-    // Closes the earlier rows of the command on the subject that still need attention.
-    void settleEarlierRows(double id, const LoggedCommand &command);
 
     db::Database &m_db;
     std::optional<bool> m_keepsCommands;

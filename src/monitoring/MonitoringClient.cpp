@@ -373,7 +373,10 @@ private:
 bool MonitoringClient::runCommand(const QString &action, LoggedCommand::Subject subject, const QString &assunto,
                                   const std::function<void()> &operation)
 {
-    const CommandInLog inLog(m_log, {action, m_state.vCodigoEmpresa, subject, assunto});
+    const LoggedCommand command{action, m_state.vCodigoEmpresa, subject, assunto};
+    const CommandInLog inLog(m_log, command);
+    // The rows of the same send written before this run are settled by its end.
+    const double lastBefore = m_log.console().lastLogId();
     m_state.actionButton = action;
     // Nothing of an earlier command is logged against this one.
     m_lastResourceName.clear();
@@ -384,7 +387,7 @@ bool MonitoringClient::runCommand(const QString &action, LoggedCommand::Subject 
     bool silent = false;
     try {
         operation();
-        return true;
+        return settle(command, lastBefore, true);
     } catch (const CommandStop &stop) {
         // Its red line is on screen already.
         m_state.vJsonRetorno = stop.message();
@@ -400,7 +403,18 @@ bool MonitoringClient::runCommand(const QString &action, LoggedCommand::Subject 
     } catch (const std::exception &error) {
         exibirLog(messageOf(error), LogColor::Red);
     }
-    return false;
+    return settle(command, lastBefore, false);
+}
+
+bool MonitoringClient::settle(const LoggedCommand &command, double lastBefore, bool succeeded)
+{
+    // What the command did stands; the earlier rows merely stay pending when this fails.
+    try {
+        m_log.console().settleEarlierRows(command, lastBefore, succeeded);
+    } catch (const std::exception &error) {
+        exibirLog(messageOf(error), LogColor::Red);
+    }
+    return succeeded;
 }
 
 } // namespace rot::monitoring

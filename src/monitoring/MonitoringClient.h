@@ -163,6 +163,8 @@ public:
     int loadStatus();
 
 private:
+    // The command's end in the log: the earlier rows of its send settled (IntegrationConsole); returns succeeded.
+    bool settle(const LoggedCommand &command, double lastBefore, bool succeeded);
     void refuse(const QString &identificador, const QString &message);
     // The installation's Trafegus application code: the setting TRAFEGUS_APP,
     // else orvex.config_orvex.codigo_app_trafegus.

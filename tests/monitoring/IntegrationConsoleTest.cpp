@@ -181,6 +181,18 @@ TEST_F(IntegrationConsoleTest, ARetryThatFailsAgainTakesItsRowsPlaceAndSaysWhy)
     EXPECT_TRUE(outcomes[0].reason.contains(QStringLiteral("não diz que comando o gravou"))) << outcomes[0].reason.toStdString();
 }
 
+// A send that ends without a stop, on a refusal it logs quietly, still counts as
+// failed for its rows: the refusal stays pending and takes the earlier failure's place.
+TEST_F(IntegrationConsoleTest, AQuietRefusalStaysPendingInPlaceOfTheEarlierFailure)
+{
+    failOrderSend();
+    rows.item(101, {{"quantidade", "1"}, {"valor_unitario", "4"}});
+    answer("/ravex/api/pedido/41/item", 200, R"({"success":false})");
+    db.exec(QStringLiteral("update orvex_ven.pedido set id_integracao_ravex = '41' where sequencial_pedido = 101"));
+    commands()->enviaPedido(101, QStringLiteral("VAREJO"));
+    EXPECT_EQ(pendingRows(), QStringList{"ENVIARITENSPEDIDO|Envia Pedido|101"});
+}
+
 // A later success of the same send, from the screen or the command line, settles
 // the earlier failure: the console's count goes back to 0 without a retry.
 TEST_F(IntegrationConsoleTest, ALaterSuccessfulSendSettlesTheEarlierFailure)

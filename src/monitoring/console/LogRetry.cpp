@@ -111,9 +111,7 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
         return {entry.id, false, refusal};
     }
     // Rows written from here on are the retry's own; the ones before it are what it settles.
-    db::Query last(m_db, QStringLiteral("SELECT COALESCE(MAX(ID_INTEGRACAO_LOG), 0) FROM ORVEX_MAT.INTEGRACAO_LOG"));
-    last.open();
-    const double lastBefore = last.value(0, 0).toDouble();
+    const double lastBefore = IntegrationConsole(m_db).lastLogId();
     LogBook book(m_db);
     const int pendingBefore = book.pendingOfSend(entry, lastBefore);
     const bool ended = runCommand(entry, commands, refusal);
