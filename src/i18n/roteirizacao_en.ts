@@ -1469,6 +1469,26 @@
         <source>Não reenviado: o mesmo envio falhou agora no registro %1.</source>
         <translation>Not retried: the same send just failed in row %1.</translation>
     </message>
+    <message>
+        <source>O pedido %1 já está integrado; o registro %2 foi encerrado.</source>
+        <translation>Order %1 is already integrated; row %2 was closed.</translation>
+    </message>
+    <message>
+        <source>enviada</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>liberada</source>
+        <translation>released</translation>
+    </message>
+    <message>
+        <source>cancelada</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>A viagem da carga %1 já está %2; o registro %3 foi encerrado.</source>
+        <translation>The trip of load %1 is already %2; row %3 was closed.</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::MonitoringClient</name>

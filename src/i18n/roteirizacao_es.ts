@@ -1469,6 +1469,26 @@
         <source>Não reenviado: o mesmo envio falhou agora no registro %1.</source>
         <translation>No reenviado: el mismo envío acaba de fallar en el registro %1.</translation>
     </message>
+    <message>
+        <source>O pedido %1 já está integrado; o registro %2 foi encerrado.</source>
+        <translation>El pedido %1 ya está integrado; el registro %2 fue cerrado.</translation>
+    </message>
+    <message>
+        <source>enviada</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>liberada</source>
+        <translation>liberado</translation>
+    </message>
+    <message>
+        <source>cancelada</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>A viagem da carga %1 já está %2; o registro %3 foi encerrado.</source>
+        <translation>El viaje de la carga %1 ya está %2; el registro %3 fue cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>rot::monitoring::MonitoringClient</name>

@@ -204,6 +204,51 @@ TEST_F(IntegrationConsoleTest, ALaterSuccessfulSendSettlesTheEarlierFailure)
     EXPECT_EQ(book().pendingCount(), 0);
 }
 
+// A trip row whose work another row's retry (or the screen) did meanwhile: the
+// platform would refuse it for ever, so the retry closes it as done, without a call.
+TEST_F(IntegrationConsoleTest, ATripRowWhoseWorkIsDoneIsClosedAndSaysSo)
+{
+    struct Case {
+        const char *provider;
+        const char *failingPath;
+        int statusNow;
+        const char *state;
+    };
+    for (const Case &c : {Case{"T", "/trafegus/viagem", 2, "enviada"}, Case{"P", "/pathfind/carregamento", 3, "liberada"}}) {
+        SCOPED_TRACE(c.provider);
+        db.exec(QStringLiteral("update orvex_mat.integracao_log set resolve_integracao = 0"));
+        setStatus(0);
+        provider(c.provider);
+        answer(c.failingPath, 500, R"({"error":true})");
+        commands()->envia(kLoad);
+        const std::vector<double> rows = pendingIds();
+        ASSERT_EQ(rows.size(), 1u) << pendingRows().join(u'\n').toStdString();
+        setStatus(c.statusNow);
+
+        const size_t requests = sandbox.requests().size();
+        const auto outcomes = retry(rows);
+        EXPECT_TRUE(outcomes[0].ok);
+        EXPECT_EQ(outcomes[0].reason, QStringLiteral("A viagem da carga 900 já está %1; o registro %2 foi encerrado.")
+                                          .arg(QLatin1String(c.state), db::Value(rows[0]).toText()));
+        EXPECT_EQ(sandbox.requests().size(), requests);
+        EXPECT_EQ(book().pendingCount(), 0);
+        EXPECT_EQ(log.lines.last(), (LogLine{"1 de 1 registro(s) reenviado(s) com sucesso.", LogColor::Green}));
+    }
+
+    // An order integrated meanwhile is done as well.
+    provider("X");
+    failOrderSend();
+    db.exec(QStringLiteral("update orvex_ven.pedido set id_integracao_ravex = '41' where sequencial_pedido = 101;"
+                           "update orvex_ven.item_pedido set id_integracao_ravex = '42' where sequencial_pedido = 101"));
+    const std::vector<double> rows = pendingIds();
+    ASSERT_EQ(rows.size(), 1u);
+    const auto outcomes = retry(rows);
+    EXPECT_TRUE(outcomes[0].ok);
+    EXPECT_EQ(outcomes[0].reason,
+              QStringLiteral("O pedido 101 já está integrado; o registro %1 foi encerrado.").arg(db::Value(rows[0]).toText()));
+    EXPECT_EQ(book().pendingCount(), 0);
+}
+
 // A refused token request moves the stored token's validity on: its retry asks
 // for a new token all the same, and the retry's own refused rows can be retried too.
 TEST_F(IntegrationConsoleTest, AnAuthenticationRowIsRetriedWithANewToken)

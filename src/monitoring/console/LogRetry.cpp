@@ -114,6 +114,13 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
     const double lastBefore = IntegrationConsole(m_db).lastLogId();
     LogBook book(m_db);
     const int pendingBefore = book.pendingOfSend(entry, lastBefore);
+    // Another row's retry, or the screen, may have done the work meanwhile: the
+    // platform would refuse it now, and the row is closed as done instead.
+    if (const QString done = workAlreadyDone(entry, commands.client().platform()); !done.isEmpty()) {
+        book.resolveRetried(entry, lastBefore);
+        m_log.exibirLog(done, LogColor::Green);
+        return {entry.id, true, done};
+    }
     const bool ended = runCommand(entry, commands, refusal);
     if (!ended || watched.redLines() > 0 || !refusal.isEmpty()) {
         m_failedSends.emplace(sendOf(entry), entry.id);
@@ -125,6 +132,53 @@ RetryOutcome LogRetry::retryEntry(const LogEntry &entry)
     }
     book.resolveRetried(entry, lastBefore);
     return {entry.id, true, tr("%1 registro(s) resolvido(s).").arg(pendingBefore - book.pendingOfSend(entry, lastBefore))};
+}
+
+QString LogRetry::workAlreadyDone(const LogEntry &entry, Platform platform)
+{
+    const QString &comando = entry.comando;
+    if (comando == LoggedCommand::EnviaPedido) {
+        return orderIntegrated(entry.assunto.toDouble())
+                   ? tr("O pedido %1 já está integrado; o registro %2 foi encerrado.").arg(entry.assunto, db::Value(entry.id).toText())
+                   : QString();
+    }
+    const bool pathFind = platform == Platform::PathFind;
+    const bool trafegus = platform == Platform::Trafegus;
+    if (!pathFind && !trafegus)
+        return {};
+    db::Query load(m_db, QStringLiteral(
+        "SELECT COALESCE(STATUS_MONITORAMENTO, 0) FROM ORVEX_VEN.ROMANEIO"
+        " WHERE SEQUENCIAL_ROMANEIO = :chave AND CODIGO_EMPRESA = :codigo_empresa"));
+    load.setParam(QStringLiteral("chave"), entry.assunto.toDouble());
+    load.setParam(QStringLiteral("codigo_empresa"), entry.codigoEmpresa);
+    load.open();
+    if (load.recordCount() == 0)
+        return {};
+    // 2 is sent (in release on PathFind), 3 released on PathFind and cancelled on Trafegus.
+    const int status = load.value(0, 0).toInt();
+    QString state;
+    if (comando == LoggedCommand::Envia && (status == 2 || (pathFind && status == 3)))
+        state = status == 2 ? tr("enviada") : tr("liberada");
+    else if (comando == LoggedCommand::Resolve && pathFind && status == 3)
+        state = tr("liberada");
+    else if (comando == LoggedCommand::Cancela && trafegus && status == 3)
+        state = tr("cancelada");
+    if (state.isEmpty())
+        return {};
+    return tr("A viagem da carga %1 já está %2; o registro %3 foi encerrado.").arg(entry.assunto, state, db::Value(entry.id).toText());
+}
+
+bool LogRetry::orderIntegrated(double pedido)
+{
+    // An order was sent when it and every item of it hold a platform id (an
+    // item refused quietly shows no line; an integration status may be older).
+    db::Query sent(m_db, QStringLiteral(
+        "SELECT 1 FROM ORVEX_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.ID_INTEGRACAO_RAVEX IS NOT NULL"
+        " AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+        "                   AND I.ID_INTEGRACAO_RAVEX IS NULL)"));
+    sent.setParam(QStringLiteral("pedido"), pedido);
+    sent.open();
+    return sent.recordCount() > 0;
 }
 
 bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, QString &refusal)
@@ -144,17 +198,10 @@ bool LogRetry::runCommand(const LogEntry &entry, MonitoringCommands &commands, Q
         const QString tipoCliente = order.recordCount() > 0 ? order.value(0, 0).toText() : QString();
         if (!commands.enviaPedido(assunto, tipoCliente))
             return false;
-        // An order was sent when it and every item of it hold a platform id now (an
-        // item refused quietly shows no line; an integration status may be older).
-        db::Query sent(m_db, QStringLiteral(
-            "SELECT 1 FROM ORVEX_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.ID_INTEGRACAO_RAVEX IS NOT NULL"
-            " AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-            "                   AND I.ID_INTEGRACAO_RAVEX IS NULL)"));
-        sent.setParam(QStringLiteral("pedido"), assunto);
-        sent.open();
-        if (sent.recordCount() == 0)
-            refusal = tr("O pedido %1 não foi integrado.").arg(entry.assunto);
-        return sent.recordCount() > 0;
+        if (orderIntegrated(assunto))
+            return true;
+        refusal = tr("O pedido %1 não foi integrado.").arg(entry.assunto);
+        return false;
     }
     if (comando == LoggedCommand::EnviaCarga)
         return commands.enviaCarga(assunto);

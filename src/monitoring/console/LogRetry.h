@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitoring/MonitoringLog.h"
+#include "monitoring/TripPlatforms.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -50,6 +51,10 @@ private:
     RetryOutcome retryEntry(const LogEntry &entry);
     // Runs the entry's command; false when it did not end as it should.
     bool runCommand(const LogEntry &entry, MonitoringCommands &commands, QString &refusal);
+    // What says the work of the entry's command is there already (the trip sent,
+    // released or cancelled as asked, the order integrated); empty when it is not.
+    QString workAlreadyDone(const LogEntry &entry, Platform platform);
+    bool orderIntegrated(double pedido);
     // Why the subject cannot be found any more (an order, vehicle or load of
     // the company); empty when it is there.
     QString missingSubject(const LogEntry &entry);
