@@ -6,7 +6,7 @@ namespace rot::cli {
 
 Arguments::Arguments(const QStringList &arguments, const QList<QCommandLineOption> &own)
 {
-    m_parser.addOption({QStringLiteral("conninfo"), QStringLiteral("libpq connection string (default: the PG* environment)."),
+    m_parser.addOption({QStringLiteral("conninfo"), QStringLiteral("libpq connection string (default: the PG* environment, then the DB_* settings)."),
                         QStringLiteral("conninfo")});
     m_parser.addOption({QStringLiteral("company"), QStringLiteral("Company code."), QStringLiteral("N")});
     m_parser.addOptions(own);

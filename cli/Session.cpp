@@ -5,37 +5,90 @@
 #include "platform/base/Settings.h"
 
 #include <QCoreApplication>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace rot::cli {
 
 namespace {
-// A server that accepts and never answers must not hold a scheduled run for ever:
-// connections time out after the setting DB_CONNECT_TIMEOUT (seconds, 15 by
-// default), unless the connection string or PGCONNECT_TIMEOUT says otherwise.
-PGconn *connect(const QString &conninfo)
-{
-    const QByteArray timeout = Settings::value(QStringLiteral("DB_CONNECT_TIMEOUT"), QStringLiteral("15")).toUtf8();
-    const QByteArray dbname = conninfo.toUtf8();
-    std::vector<const char *> keys;
-    std::vector<const char *> values;
-    if (!qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT")) {
-        keys.push_back("connect_timeout");
-        values.push_back(timeout.constData());
-    }
-    // The connection string's own settings come after, so they win.
-    keys.push_back("dbname");
-    values.push_back(dbname.constData());
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    return PQconnectdbParams(keys.data(), values.data(), 1);
-}
-
 // libpq's text in one line: it may spread over several.
 QString oneLine(const char *text)
 {
     return QString::fromUtf8(text).simplified();
 }
+
+// The parts of a connection, by libpq keyword.
+using ConnectionParts = std::map<std::string, std::string>;
+
+// Adds the parts a connection string names; with skipWhereEnvironmentSays, not
+// those whose PG* variable is set, since the environment outranks the settings.
+void addParts(ConnectionParts &parts, const QString &conninfo, bool skipWhereEnvironmentSays, const QString &source)
+{
+    char *error = nullptr;
+    PQconninfoOption *options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+    if (!options) {
+        const QString detail = error ? oneLine(error) : QString();
+        PQfreemem(error);
+        throw Error(QCoreApplication::translate("Session", "A conexão dada em %1 não pôde ser lida: %2").arg(source, detail));
+    }
+    for (const PQconninfoOption *option = options; option->keyword; ++option) {
+        if (!option->val || !*option->val)
+            continue;
+        if (skipWhereEnvironmentSays && option->envvar && qEnvironmentVariableIsSet(option->envvar))
+            continue;
+        parts[option->keyword] = option->val;
+    }
+    PQconninfoFree(options);
+}
+
+void addSetting(ConnectionParts &parts, const char *keyword, const QString &setting)
+{
+    const QString value = Settings::value(setting);
+    if (value.isEmpty())
+        return;
+    // Quoted as a connection string's value, so that any character stays the value's.
+    QString quoted = value;
+    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
+    addParts(parts, QStringLiteral("%1='%2'").arg(QLatin1String(keyword), quoted), true, setting);
+}
+
+// Each part of the connection comes from the first that names it: --conninfo, the
+// PG* environment, the settings (DB_SERVER, a connection string, then DB_USER and
+// DB_PASSWORD); libpq reads ~/.pgpass when none gives a password. A server that
+// accepts and never answers must not hold a scheduled run for ever: connections
+// time out after the setting DB_CONNECT_TIMEOUT (seconds, 15 by default).
+PGconn *connect(const QString &conninfo)
+{
+    ConnectionParts parts;
+    addSetting(parts, "connect_timeout", QStringLiteral("DB_CONNECT_TIMEOUT"));
+    if (!parts.count("connect_timeout") && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT"))
+        parts["connect_timeout"] = "15";
+    addParts(parts, Settings::value(QStringLiteral("DB_SERVER")), true, QStringLiteral("DB_SERVER"));
+    addSetting(parts, "user", QStringLiteral("DB_USER"));
+    addSetting(parts, "password", QStringLiteral("DB_PASSWORD"));
+    addParts(parts, conninfo, false, QStringLiteral("--conninfo"));
+    std::vector<const char *> keys;
+    std::vector<const char *> values;
+    for (const auto &[keyword, value] : parts) {
+        keys.push_back(keyword.c_str());
+        values.push_back(value.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    return PQconnectdbParams(keys.data(), values.data(), 0);
+}
+
+// A lock another workstation holds (a screen left open in a transaction) must not
+// hold a scheduled run for ever either: lock waits end after DB_LOCK_TIMEOUT
+// (seconds, 60 by default; 0 waits without end), said in words as any conflict.
+QByteArray lockTimeout()
+{
+    bool ok = false;
+    const int seconds = Settings::value(QStringLiteral("DB_LOCK_TIMEOUT"), QStringLiteral("60")).trimmed().toInt(&ok);
+    return QByteArray::number(ok && seconds > 0 ? seconds * 1000 : 0);
+}
+
 } // namespace
 
 Session::Session(const QString &conninfo, int company)
@@ -43,8 +96,10 @@ Session::Session(const QString &conninfo, int company)
 {
     if (PQstatus(m_connection.get()) != CONNECTION_OK)
         throw Error(QCoreApplication::translate("Session", "Não foi possível conectar ao banco de dados: verifique o servidor,"
-                                                           " a porta, o banco, o usuário e a senha (--conninfo ou PG*).")
+                                                           " a porta, o banco, o usuário e a senha (--conninfo, PG* ou DB_SERVER, DB_USER,"
+                                                           " DB_PASSWORD).")
                     + QLatin1Char('\n') + oneLine(PQerrorMessage(m_connection.get())));
+    exec("SELECT set_config('lock_timeout', $1, false)", lockTimeout());
     exec("CALL orvex.set_nls_parameters()", {});
     exec("CALL orvex.pkg_orvex_set_empresa($1)", QByteArray::number(company));
     m_database.adopt(m_connection.get());

@@ -4,6 +4,7 @@
 #include "Console.h"
 
 #include "host/Claims.h"
+#include "platform/base/Settings.h"
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
@@ -47,14 +48,18 @@ const Command kCommands[] = {
 
 // What every command shares: where its words go, how it ends, what it reads.
 const char *const kCommon =
-    "Every command also takes --conninfo \"libpq connection string\" (default: the PG* environment:\n"
-    "PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD, or ~/.pgpass) and --help.\n"
+    "Every command also takes --conninfo \"libpq connection string\" and --help. Each part of the\n"
+    "connection comes from the first that names it: --conninfo, the PG* environment (PGHOST, PGPORT,\n"
+    "PGDATABASE, PGUSER, PGPASSWORD), the settings DB_SERVER (a connection string), DB_USER and\n"
+    "DB_PASSWORD; without a password, libpq reads ~/.pgpass.\n"
     "Messages go to standard error; data (the files written, tables, JSON) to standard output.\n"
     "Exit status: 0 finished, 1 stopped with an error message, 2 usage error, 3 stopped by inconsistencies,\n"
     "4 integrations need attention (console pending).\n"
     "Settings: ROTEIRIZACAO_<NAME> environment variables, or the [roteirizacao] group of the file\n"
-    "named by ROTEIRIZACAO_CONFIG: DB_CONNECT_TIMEOUT (15 s), HTTP_TIMEOUT_MS (30000), CLAIM_WAIT_MS\n"
-    "(10000), VISILOG_HOST, CEP_HOST, TRAFEGUS_APP.\n";
+    "named by ROTEIRIZACAO_CONFIG (else ~/.config/roteirizacao/roteirizacao.ini), which must not be\n"
+    "readable by others when it holds a password: DB_SERVER, DB_USER, DB_PASSWORD,\n"
+    "DB_CONNECT_TIMEOUT (15 s), DB_LOCK_TIMEOUT (60 s), HTTP_TIMEOUT_MS (30000), CLAIM_WAIT_MS (10000),\n"
+    "VISILOG_HOST, CEP_HOST, TRAFEGUS_APP.\n";
 
 void printUsage(std::FILE *to, const Command *only = nullptr)
 {
@@ -98,6 +103,11 @@ int main(int argc, char *argv[])
         if (asksForHelp(words)) {
             printUsage(stdout, &command);
             return rot::cli::Finished;
+        }
+        // A settings file that is missing or open to others stops every command alike.
+        if (const QString problem = rot::Settings::fileProblem(); !problem.isEmpty()) {
+            rot::cli::printError(problem);
+            return rot::cli::Stopped;
         }
         try {
             return command.run(words);

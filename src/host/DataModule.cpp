@@ -67,7 +67,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database &database)
 {
     // SET ROLE takes no password here; the role's password is checked first.
     db::Query query(database, QStringLiteral("SELECT ORVEX.CONFERE_SENHA_PAPEL('ORVEX_USER', :senha)"));
-    query.setParam(QStringLiteral("senha"), Settings::value(QStringLiteral("ROLE_PASSWORD")));
+    query.setParam(QStringLiteral("senha"), Settings::required(QStringLiteral("ROLE_PASSWORD")));
     query.exec();
     query.setSql(QStringLiteral("SET ROLE ORVEX_USER"));
     query.exec();

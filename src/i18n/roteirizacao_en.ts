@@ -525,6 +525,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>O arquivo de configurações %1 (ROTEIRIZACAO_CONFIG) não existe.</source>
+        <translation>The settings file %1 (ROTEIRIZACAO_CONFIG) does not exist.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configurações %1 guarda uma senha e outros usuários podem lê-lo: restrinja-o ao dono (chmod 600 %1).</source>
+        <translation>The settings file %1 holds a password and other users can read it: restrict it to its owner (chmod 600 %1).</translation>
+    </message>
+</context>
+<context>
     <name>TF_CEP</name>
     <message>
         <source>O endereço do serviço de CEP (CEP_HOST) não está configurado.</source>

@@ -525,6 +525,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>O arquivo de configurações %1 (ROTEIRIZACAO_CONFIG) não existe.</source>
+        <translation>El archivo de configuración %1 (ROTEIRIZACAO_CONFIG) no existe.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configurações %1 guarda uma senha e outros usuários podem lê-lo: restrinja-o ao dono (chmod 600 %1).</source>
+        <translation>El archivo de configuración %1 guarda una contraseña y otros usuarios pueden leerlo: restrínjalo a su dueño (chmod 600 %1).</translation>
+    </message>
+</context>
+<context>
     <name>TF_CEP</name>
     <message>
         <source>O endereço do serviço de CEP (CEP_HOST) não está configurado.</source>

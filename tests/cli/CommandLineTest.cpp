@@ -211,7 +211,8 @@ TEST(CommandLineConnection, AServerThatNeverAnswersEndsTheRunWithTheTimeOutsWord
     EXPECT_EQ(outcome.exitCode, 1);
     ASSERT_EQ(outcome.errLines.size(), 2) << outcome.err.toStdString();
     EXPECT_EQ(outcome.errLines[0], QStringLiteral("Não foi possível conectar ao banco de dados: verifique o servidor, a porta,"
-                                                  " o banco, o usuário e a senha (--conninfo ou PG*)."));
+                                                  " o banco, o usuário e a senha (--conninfo, PG* ou DB_SERVER, DB_USER,"
+                                                  " DB_PASSWORD)."));
     EXPECT_TRUE(outcome.errLines[1].contains(QLatin1String("timeout expired"))) << outcome.err.toStdString();
 }
 

@@ -90,6 +90,28 @@ TEST_F(ImportCommandTest, DryRunReportsTheSameAndWritesNothing)
     EXPECT_EQ(db.scalar("select count(*) from orvex_ven.romaneio"), QStringLiteral("0"));
 }
 
+// A workstation that keeps an order locked (a screen left in a transaction) does
+// not hold a scheduled import for ever: the wait ends in words, nothing written.
+TEST_F(ImportCommandTest, ALockHeldElsewhereEndsTheRunAfterTheLockTimeOut)
+{
+    std::unique_ptr<PGconn, decltype(&PQfinish)> other(db.connect(), &PQfinish);
+    execOn(other.get(), QStringLiteral("begin; select 1 from orvex_ven.pedido where sequencial_pedido = 101 for update"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("rotas.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kGood);
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ROTEIRIZACAO_DB_LOCK_TIMEOUT"), QStringLiteral("1"));
+
+    const ProgramOutcome outcome = runProgram({"import", "--company", "1", path}, db.conninfo(), environment);
+
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("Outra sessão está bloqueando os registros e a espera terminou.")))
+        << outcome.err.toStdString();
+    EXPECT_EQ(written(), 0);
+}
+
 // What stops a command before it asks or reads anything: a company that does
 // not exist (every command), and a return file that is not a regular file, is
 // over the size limit or is empty. Nothing is written, nothing printed on

@@ -11,6 +11,15 @@ namespace rot {
 class Settings {
 public:
     static QString value(const QString &name, const QString &fallback = {});
+    // A value the installation must give: when it is missing because the file
+    // was refused, the refusal is thrown (rot::Error) instead of an empty text.
+    static QString required(const QString &name);
+
+    // Why the settings file cannot be used, in words; empty when it can, or when
+    // none is named and the usual one is absent. A named file that is missing is
+    // refused, and so, on Unix, is one holding a password that others can read
+    // (as libpq refuses such a ~/.pgpass): its values are then never read.
+    static QString fileProblem();
 };
 
 } // namespace rot
