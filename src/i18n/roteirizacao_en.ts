@@ -2378,6 +2378,10 @@
         <source>Lendo arquivo %1...</source>
         <translation>Reading file %1...</translation>
     </message>
+    <message>
+        <source>Operação interrompida.</source>
+        <translation>Operation aborted.</translation>
+    </message>
 </context>
 <context>
     <name>rot::returns::TollExpense</name>
@@ -2411,6 +2415,10 @@
     <message>
         <source>Placa não Cadastrada para a Rota: </source>
         <translation>License plate not registered for route: </translation>
+    </message>
+    <message>
+        <source>Operação interrompida.</source>
+        <translation>Operation aborted.</translation>
     </message>
 </context>
 <context>

@@ -2378,6 +2378,10 @@
         <source>Lendo arquivo %1...</source>
         <translation>Leyendo archivo %1...</translation>
     </message>
+    <message>
+        <source>Operação interrompida.</source>
+        <translation>Operación interrumpida.</translation>
+    </message>
 </context>
 <context>
     <name>rot::returns::TollExpense</name>
@@ -2411,6 +2415,10 @@
     <message>
         <source>Placa não Cadastrada para a Rota: </source>
         <translation>Placa no registrada para la ruta: </translation>
+    </message>
+    <message>
+        <source>Operação interrompida.</source>
+        <translation>Operación interrumpida.</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,12 @@ void ImportChecks::gravaAnotadas()
     m_anotadas.clear();
 }
 
+void ImportChecks::nomeiaCargas(const QHash<double, double> &nomes)
+{
+    for (Inconsistencia &row : m_lista)
+        row.romaneio = nomes.value(row.romaneio, row.romaneio);
+}
+
 PedidosLidos ImportChecks::lePedidos(const QList<double> &pedidos, double codigoEmpresa)
 {
     PedidosLidos lidos;

@@ -125,6 +125,8 @@ public:
     // ones once written. With Table recording, as the table keeps it (an
     // order's last row only).
     const std::vector<Inconsistencia> &inconsistencias() const { return m_lista; }
+    // The loads of the rows written so far named anew (a refused file's loads by their place in it).
+    void nomeiaCargas(const QHash<double, double> &nomes);
 
 private:
     QString plateCondition(const QString &placa) const;

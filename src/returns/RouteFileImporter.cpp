@@ -81,6 +81,9 @@ ImportResult RouteFileImporter::run(ReturnParser &parser, const QString &caminho
                 apply();
             });
         }
+    } catch (const Abort &) {
+        // What stopped it was said already; the general message follows in words.
+        return falha(tr("Operação interrompida."));
     } catch (const std::exception &error) {
         return falha(messageOf(error));
     }

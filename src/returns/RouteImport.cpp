@@ -8,6 +8,7 @@
 #include "platform/ui/Progress.h"
 #include "returns/ImportChecks.h"
 #include "returns/LoadWriter.h"
+#include "returns/ProvisionalLoads.h"
 #include "returns/TollExpense.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,8 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
             pedidosDoArquivo << parada.pedido;
     }
     const VeiculosLidos veiculos = m_checks.leVeiculos(placas);
-    const QList<double> romaneios =
-        ProximosSequenciais(m_db, QStringLiteral("ORVEX_VEN.SQ_ROMANEIO"), int(placas.size()));
+    ProvisionalLoads provisorios(m_db, int(placas.size()));
+    const QList<double> &romaneios = provisorios.numbers();
     insertLoads(retorno, romaneios, veiculos, codigoEmpresa, resultado.idRetorno, frete, usuario);
     if (!roadnet)
         InsereClausulaIn(m_db, 2, romaneios);
@@ -112,7 +113,7 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
                 viagem.dataFinalViagem = hoje;
                 resultado.inconsistencias += pedagio.lancarDespesaPedagio(viagem);
             }
-            m_progress.setLabel(QCoreApplication::translate("RouteImport", "Romaneio %1").arg(romaneio, 0, 'f', 0));
+            m_progress.setLabel(QCoreApplication::translate("RouteImport", "Romaneio %1").arg(carga));
         }
         for (const Parada &parada : rota.paradas) {
             // Roadnet checks each line's own plate, PathFind the route's.
@@ -129,7 +130,7 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
             } else if (monitoramento && parada.rotaId != rotaIdReferencia) {
                 ++resultado.inconsistencias;
             } else {
-                pedidos.vincula(parada.pedido, romaneio);
+                pedidos.vincula(parada.pedido, carga); // named as the file's load: no number is final yet
                 aceitas.push_back({&parada, romaneio, rotaIdReferencia});
                 ultimaCargaAceitos << parada.pedido;
                 ++resultado.aceitos;
@@ -144,8 +145,23 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
         m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"), int(aceitas.size()));
 
     if (resultado.inconsistencias > 0) {
+        m_checks.nomeiaCargas(provisorios.ordinals());
         transaction.rollback();
         return resultado;
+    }
+    // The loads take their numbers only when they are kept: a dry run or a
+    // refused file leaves the load sequence where it was.
+    if (!m_dryRun) {
+        const QHash<double, double> finais = provisorios.makeFinal();
+        for (Aceita &aceita : aceitas)
+            aceita.romaneio = finais.value(aceita.romaneio);
+        if (!roadnet) {
+            LimpaClausulaIn(m_db, 2);
+            QList<double> cargas;
+            for (double provisorio : provisorios.numbers())
+                cargas << finais.value(provisorio);
+            InsereClausulaIn(m_db, 2, cargas);
+        }
     }
     if (!aceitas.empty()) {
         insertDetails(aceitas, ids, codigoEmpresa, resultado.idRetorno);

@@ -24,8 +24,9 @@ namespace rot::returns {
 // adjustment. Set-based: the stops travel to the server in a few statements
 // (the orders locked and read at once, the loads, details and order updates
 // one statement each); the checks run here in stop order against what was read.
-// Any inconsistency rolls everything back; so does a dry run. An error leaves
-// through an exception after the rollback.
+// Any inconsistency rolls everything back; so does a dry run. The loads carry
+// provisional numbers until the import is to be kept, so neither takes a number
+// from the load sequence. An error leaves through an exception after the rollback.
 //
 // Progress: shown once the register row exists, the label names each load
 // once it is written, the position counts the stops done.

@@ -77,17 +77,30 @@ TEST_F(ImportCommandTest, ExitStatusFollowsTheImportsResult)
               QStringLiteral("101:2,102:1"));
 }
 
+// Nor does a dry run or a refused file take numbers from the load sequence: only
+// loads that are kept are numbered.
 TEST_F(ImportCommandTest, DryRunReportsTheSameAndWritesNothing)
 {
+    const auto loadSequence = [&] { return db.scalar("select nextval('orvex_ven.sq_romaneio')").toLongLong(); };
+    const qint64 before = loadSequence();
+
     const ProgramOutcome inconsistent = run(kOtherCompany, {QStringLiteral("--dry-run")});
     EXPECT_EQ(inconsistent.exitCode, 3);
     EXPECT_EQ(inconsistent.out, QStringLiteral("201\tABC-1234\tO pedido não é da empresa selecionada.\n"));
+    EXPECT_EQ(run(kOtherCompany).exitCode, 3);
 
     const ProgramOutcome imported = run(kGood, {QStringLiteral("--dry-run")});
     EXPECT_EQ(imported.exitCode, 0);
     EXPECT_EQ(imported.err, QStringLiteral("Arquivo importado com sucesso!\nSimulação: nada foi gravado no banco de dados.\n"));
     EXPECT_EQ(written(), 0);
     EXPECT_EQ(db.scalar("select count(*) from orvex_ven.romaneio"), QStringLiteral("0"));
+    EXPECT_EQ(loadSequence(), before + 1);
+
+    // The kept import's load takes the next number, and its orders are tied to it.
+    EXPECT_EQ(run(kGood).exitCode, 0);
+    EXPECT_EQ(db.scalar("select string_agg(r.sequencial_romaneio || ':' || p.sequencial_pedido, ',' order by p.sequencial_pedido)"
+                        " from orvex_ven.romaneio r join orvex_ven.pedido p using (sequencial_romaneio)"),
+              QStringLiteral("%1:101,%1:102").arg(before + 2));
 }
 
 // A workstation that keeps an order locked (a screen left in a transaction) does

@@ -131,7 +131,7 @@ TEST_P(PathFindFirstLine, IsRefusedWithTheTwoLineMessageThenTheGeneralOne)
     const QString path = file({first, stop(QStringLiteral("ABC-1234"), 1, 101)});
     dialogs.expectMessage(ui::MessageKind::Information,
                           QStringLiteral("Não foi possível importar o arquivo!\n") + QString::fromUtf8(c.detail));
-    dialogs.expectMessage(ui::MessageKind::Error, kFalha + QStringLiteral("Operation aborted"));
+    dialogs.expectMessage(ui::MessageKind::Error, kFalha + QStringLiteral("Operação interrompida."));
     EXPECT_EQ(import(Roteirizador::PathFind, path).outcome, returns::ImportResult::Outcome::Failed);
     EXPECT_EQ(writtenRows(), 0);
 }

@@ -88,11 +88,11 @@ TEST_P(RoadnetInconsistencies, AreListedAndNothingIsWritten)
     const QString path = file(QString::fromUtf8(c.lines).split(QLatin1Char('\n')));
     dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
     EXPECT_EQ(roadnet(path).outcome, returns::ImportResult::Outcome::Inconsistent);
-    QString expected = QString::fromUtf8(c.list);
-    // The load a second occurrence names is the one the run created moments before.
-    expected.replace(QStringLiteral("{first}"), inconsistencias.empty() ? QString()
-                                                                         : QString::number(inconsistencias.back().romaneio));
-    EXPECT_EQ(inconsistencyTexts(), expected);
+    // A refused file's loads are never numbered: a second occurrence names its
+    // first load by the load's place in the file, as the list does.
+    EXPECT_EQ(inconsistencyTexts(), QString::fromUtf8(c.list));
+    for (const returns::Inconsistencia &row : inconsistencias)
+        EXPECT_TRUE(row.romaneio >= 0 && row.romaneio <= 3) << row.romaneio << " " << row.descricao.toStdString();
     EXPECT_EQ(writtenRows(), 0);
 }
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "201|ABC-1234|O pedido não é da empresa selecionada."},
         InconsistencyCase{"secondOccurrence", "",
                           "ABC-1234;10;1;2024-03-15;101;1;0;0;\nABC-1234;10;2;2024-03-15;101;1;0;0;",
-                          "101|ABC-1234|O pedido já está vinculado ao romaneio {first}."},
+                          "101|ABC-1234|O pedido já está vinculado ao romaneio 1."},
         InconsistencyCase{"cancelled", "update orvex_ven.pedido set situacao = 'C' where sequencial_pedido = 102",
                           "ABC-1234;10;1;2024-03-15;101;1;0;0;\nABC-1234;10;2;2024-03-15;102;1;0;0;",
                           "102|ABC-1234|O pedido está cancelado ou reprovado."},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "ABC-1234;10;2;2024-03-15;101;2;0;0;\nABC-1234;10;3;2024-03-15;101;2;0;0;",
                           "0|ZZZ-0000|Veículo não cadastrado.\n201|ZZZ-0000|O pedido não é da empresa selecionada.\n"
                           "102|ABC-1234|O pedido está cancelado ou reprovado.\n"
-                          "101|ABC-1234|O pedido já está vinculado ao romaneio {first}."}),
+                          "101|ABC-1234|O pedido já está vinculado ao romaneio 2."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ErrorCase {

@@ -29,6 +29,8 @@ ImportResult VisilogImporter::processaRetorno(const QString &arquivoJSon)
     QString error;
     try {
         return run(arquivoJSon);
+    } catch (const Abort &) {
+        error = tr("Operação interrompida.");
     } catch (const std::exception &e) {
         error = messageOf(e);
     }
