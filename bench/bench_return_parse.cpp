@@ -61,8 +61,16 @@ void splitLines()
 void parseFile()
 {
     returns::ReturnFileReader reader(g_path);
-    const returns::RetornoRotas retorno = returns::parseReturnFile(reader, *routing::returnParser(returns::Roteirizador::Roadnet));
-    if (retorno.paradas() != g_lines)
+    reader.readAll();
+    const auto parser = routing::returnParser(returns::Roteirizador::Roadnet);
+    returns::ReturnStream routes(reader, *parser, 10000);
+    std::vector<returns::Rota> part;
+    qsizetype stops = 0;
+    while (routes.nextPart(part)) {
+        for (const returns::Rota &route : part)
+            stops += qsizetype(route.paradas.size());
+    }
+    if (stops != g_lines)
         throw std::runtime_error("the parse lost stops");
 }
 

@@ -62,7 +62,12 @@ QString ConsoleDialogs::openFileName(const ui::FileDialogRequest &request)
 void printLines(const QStringList &lines)
 {
     for (const QString &line : lines)
-        printLine(stdout, line);
+        printOutput(line);
+}
+
+void printOutput(const QString &line)
+{
+    printLine(stdout, line);
 }
 
 void printError(const QString &text)

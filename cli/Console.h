@@ -25,6 +25,7 @@ private:
 
 // Standard output, one line each (the files a command wrote, a consultation's fields...).
 void printLines(const QStringList &lines);
+void printOutput(const QString &line);
 // Standard error, one line.
 void printError(const QString &text);
 

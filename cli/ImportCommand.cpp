@@ -29,12 +29,11 @@ struct ImportCommandTexts {
     Q_DECLARE_TR_FUNCTIONS(ImportCommand)
 };
 
-void printInconsistencies(const std::vector<returns::Inconsistencia> &rows)
+// A line at a time: a long refused file lists hundreds of thousands.
+void printInconsistencies(const returns::Inconsistencias &rows)
 {
-    QStringList lines;
     for (const returns::Inconsistencia &row : rows)
-        lines << QStringLiteral("%1\t%2\t%3").arg(row.pedido, 0, 'f', 0).arg(row.placa, row.descricao);
-    printLines(lines);
+        printOutput(QStringLiteral("%1\t%2\t%3").arg(row.pedido, 0, 'f', 0).arg(row.placa, row.descricao));
 }
 
 void noticeDryRun(const Arguments &args)

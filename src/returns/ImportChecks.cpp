@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JsonRows.h"
 #include "platform/db/Query.h"
+#include "returns/ProvisionalLoads.h"
 
 #include <QCoreApplication>
 #include <iterator>
@@ -48,6 +49,16 @@ const PedidosLidos::Estado &PedidosLidos::operator[](double pedido) const
     return it == m_estados.cend() ? kNaoLido : it.value();
 }
 
+void PedidosLidos::nomeiaCargas(const ProvisionalLoads &cargas)
+{
+    for (Estado &estado : m_estados) {
+        if (estado.romaneio.isEmpty())
+            continue;
+        if (const double place = cargas.placeOf(estado.romaneio.toDouble()); place > 0)
+            estado.romaneio = db::Value(place).toText();
+    }
+}
+
 void PedidosLidos::vincula(double pedido, double romaneio)
 {
     m_estados[pedido].romaneio = db::Value(romaneio).toText();
@@ -74,6 +85,7 @@ void ImportChecks::inicia()
 {
     LimpaClausulaIn(m_db, 1);
     m_lista.clear();
+    m_textos.clear();
 }
 
 bool ImportChecks::pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, double codigoEmpresa,
@@ -191,9 +203,10 @@ void ImportChecks::anota(double romaneio, double pedido, double codigoEmpresa, c
     Inconsistencia row;
     row.romaneio = romaneio;
     row.pedido = pedido;
-    row.descricao = descricao;
+    // A long refused file repeats a few texts and plates many times: one copy of each.
+    row.descricao = *m_textos.insert(descricao);
     row.empresa = codigoEmpresa;
-    row.placa = placa;
+    row.placa = *m_textos.insert(placa);
     m_anotadas.push_back(std::move(row));
 }
 
@@ -230,10 +243,12 @@ void ImportChecks::gravaAnotadas()
     m_anotadas.clear();
 }
 
-void ImportChecks::nomeiaCargas(const QHash<double, double> &nomes)
+void ImportChecks::nomeiaCargas(const ProvisionalLoads &cargas)
 {
-    for (Inconsistencia &row : m_lista)
-        row.romaneio = nomes.value(row.romaneio, row.romaneio);
+    for (Inconsistencia &row : m_lista) {
+        if (const double place = cargas.placeOf(row.romaneio); place > 0)
+            row.romaneio = place;
+    }
 }
 
 PedidosLidos ImportChecks::lePedidos(const QList<double> &pedidos, double codigoEmpresa)

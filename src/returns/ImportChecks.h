@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <vector>
 
 namespace rot::db {
@@ -12,6 +14,8 @@ class Database;
 }
 
 namespace rot::returns {
+
+class ProvisionalLoads;
 
 // One inconsistency of an import run, as the importer forms list it.
 struct Inconsistencia {
@@ -23,6 +27,10 @@ struct Inconsistencia {
     QDateTime dataImportacao;      // DATA_IMPORTACAO
     QString placa;                 // PLACA; empty stands for null
 };
+
+// A run's rows, in order: a long refused file has hundreds of thousands, and
+// the list grows without copying them.
+using Inconsistencias = std::deque<Inconsistencia>;
 
 // The points where the routing systems' importers record and compare differently.
 struct CheckRules {
@@ -54,6 +62,9 @@ public:
     };
     const Estado &operator[](double pedido) const;
     void vincula(double pedido, double romaneio);
+    // The orders tied to a load the running import numbered provisionally name
+    // it by its place in the file, as the file's own ties do.
+    void nomeiaCargas(const ProvisionalLoads &cargas);
 
 private:
     friend class ImportChecks;
@@ -124,9 +135,9 @@ public:
     // What this run recorded, in order (both recordings keep the list); noted
     // ones once written. With Table recording, as the table keeps it (an
     // order's last row only).
-    const std::vector<Inconsistencia> &inconsistencias() const { return m_lista; }
-    // The loads of the rows written so far named anew (a refused file's loads by their place in it).
-    void nomeiaCargas(const QHash<double, double> &nomes);
+    const Inconsistencias &inconsistencias() const { return m_lista; }
+    // The rows' loads that the import numbered provisionally, named by their place in the file.
+    void nomeiaCargas(const ProvisionalLoads &cargas);
 
 private:
     QString plateCondition(const QString &placa) const;
@@ -134,8 +145,9 @@ private:
 
     db::Database &m_db;
     CheckRules m_rules;
-    std::vector<Inconsistencia> m_lista;
+    Inconsistencias m_lista;
     std::vector<Inconsistencia> m_anotadas;
+    QSet<QString> m_textos; // the one copy of each text and plate of the rows
 };
 
 } // namespace rot::returns

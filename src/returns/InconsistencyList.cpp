@@ -8,7 +8,7 @@ InconsistencyList::InconsistencyList(QObject *parent) : db::DataSet(nullptr, par
     fill({});
 }
 
-void InconsistencyList::fill(const std::vector<Inconsistencia> &rows)
+void InconsistencyList::fill(const Inconsistencias &rows)
 {
     std::vector<db::Value> values;
     values.reserve(rows.size() * 7);

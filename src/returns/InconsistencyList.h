@@ -12,7 +12,7 @@ class InconsistencyList : public db::DataSet {
     Q_OBJECT
 public:
     explicit InconsistencyList(QObject *parent = nullptr);
-    void fill(const std::vector<Inconsistencia> &rows);
+    void fill(const Inconsistencias &rows);
 };
 
 } // namespace rot::returns

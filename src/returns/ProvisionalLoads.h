@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 
 namespace rot::db {
@@ -15,18 +14,22 @@ namespace rot::returns {
 // no number from the sequence.
 class ProvisionalLoads {
 public:
-    ProvisionalLoads(db::Database &db, int count);
+    explicit ProvisionalLoads(db::Database &db);
 
-    // In the file's order.
+    // The next loads' numbers, in the file's order.
+    QList<double> take(int count);
+    // Every number taken, in the file's order.
     const QList<double> &numbers() const { return m_numbers; }
-    // Each provisional number's place in the file (1, 2, ...): how a refused file names its loads.
-    QHash<double, double> ordinals() const;
-    // Takes the loads' numbers from the sequence and moves the loads and their
-    // toll expenses to them; returns the final number of each provisional one.
-    QHash<double, double> makeFinal();
+    // A provisional number's place in the file (1, 2, ...), how a refused file
+    // names its loads; 0 for any other load.
+    double placeOf(double romaneio) const;
+    // Takes the loads' numbers from the sequence and moves the loads, their toll
+    // expenses and their orders to them; returns the final numbers in the file's order.
+    QList<double> makeFinal();
 
 private:
     db::Database &m_db;
+    double m_base = 0;
     QList<double> m_numbers;
 };
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string>
 
 namespace rot::returns {
@@ -118,22 +119,37 @@ bool ReturnFileReader::fill()
     return true;
 }
 
+void ReturnFileReader::readAll(const std::function<void(int percent)> &onPercent)
+{
+    int percent = -1;
+    while (fill()) {
+        const int now = m_size > 0 ? int(std::min<qint64>(m_bytes.size() * 100 / m_size, 100)) : 100;
+        if (onPercent && now != percent)
+            onPercent(percent = now);
+    }
+    if (onPercent && percent != 100)
+        onPercent(100);
+}
+
 bool ReturnFileReader::readLine(QString &line)
 {
+    // Read through a const view: the register shares these bytes, and a write
+    // access would copy the whole file.
+    const QByteArray &bytes = m_bytes;
     qsizetype end = m_next;
     for (;;) {
-        while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n')
+        while (end < m_bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         // A CR that ends the bytes read so far may be the first half of a CR LF.
-        const bool crAtEnd = end + 1 == m_bytes.size() && m_bytes[end] == '\r';
+        const bool crAtEnd = end + 1 == m_bytes.size() && bytes[end] == '\r';
         const bool complete = end < m_bytes.size() && !crAtEnd;
         if (complete || !fill())
             break;
     }
     if (end == m_next && end >= m_bytes.size())
         return false;
-    line = Windows1252::decode(QByteArrayView(m_bytes).sliced(m_next, end - m_next));
-    if (end < m_bytes.size() && m_bytes[end] == '\r' && end + 1 < m_bytes.size() && m_bytes[end + 1] == '\n')
+    line = Windows1252::decode(QByteArrayView(bytes).sliced(m_next, end - m_next));
+    if (end < m_bytes.size() && bytes[end] == '\r' && end + 1 < m_bytes.size() && bytes[end + 1] == '\n')
         ++end;
     m_next = std::min(end + 1, m_bytes.size());
     return true;
@@ -186,17 +202,39 @@ QDate parseYearMonthDay(QStringView text, int linha)
     return date;
 }
 
-RetornoRotas parseReturnFile(ReturnFileReader &reader, ReturnParser &parser,
-                             const std::function<void(int percent)> &onPercent)
+ReturnStream::ReturnStream(ReturnFileReader &reader, ReturnParser &parser, int stopsPerPart)
+    : m_reader(reader), m_parser(parser), m_stopsPerPart(stopsPerPart)
 {
+}
+
+void ReturnStream::restart()
+{
+    m_reader.rewind();
+    m_parser.restart();
+    m_linha = 0;
+    m_done = false;
+}
+
+bool ReturnStream::nextPart(std::vector<Rota> &rotas)
+{
+    rotas.clear();
+    std::vector<Rota> &lidas = m_parser.retorno.rotas;
     QString line;
-    int percent = -1;
-    for (int linha = 1; reader.readLine(line); ++linha) {
-        parser.line(line, linha);
-        if (onPercent && reader.percentRead() != percent)
-            onPercent(percent = reader.percentRead());
+    int lines = 0;
+    while (!m_done) {
+        if (!m_reader.readLine(line)) {
+            m_done = true;
+            break;
+        }
+        m_parser.line(line, ++m_linha);
+        // The route being read stays with the parser: its next line may be one more of its stops.
+        if (++lines >= m_stopsPerPart && lidas.size() > 1)
+            break;
     }
-    return std::move(parser.retorno);
+    const auto end = m_done ? lidas.end() : lidas.end() - 1;
+    std::move(lidas.begin(), end, std::back_inserter(rotas));
+    lidas.erase(lidas.begin(), end);
+    return !rotas.empty();
 }
 
 } // namespace rot::returns

@@ -32,9 +32,14 @@ class ReturnFileReader {
 public:
     ReturnFileReader(const QString &caminho, int limitMb = returnFileLimitMb());
 
+    // Every byte of the file at once (the register keeps them); onPercent hears
+    // how far the reading is whenever that changes.
+    void readAll(const std::function<void(int percent)> &onPercent = {});
     // The next line into line; false at the end of the file.
     bool readLine(QString &line);
-    // How far the reading is, 0 to 100.
+    // Back to the first line, the bytes read so far kept.
+    void rewind() { m_next = 0; }
+    // How far the lines are read, 0 to 100.
     int percentRead() const;
     const QByteArray &bytes() const { return m_bytes; }
 
@@ -75,12 +80,32 @@ class ReturnParser {
 public:
     virtual ~ReturnParser() = default;
     virtual void line(QStringView text, int linha) = 0;
+    // Ready for the file's first line again.
+    virtual void restart() { retorno.rotas.clear(); }
     RetornoRotas retorno;
 };
 
-// The routes of a return file, read to its end by parser; onPercent hears how
-// far the reading is whenever that changes.
-RetornoRotas parseReturnFile(ReturnFileReader &reader, ReturnParser &parser,
-                             const std::function<void(int percent)> &onPercent = {});
+// The routes of a return file a part at a time, read as they are asked for:
+// whole routes, about stopsPerPart stops a part (a route is never split), the
+// last route with the last part. An import thus holds one part of the file's
+// routes, however long the file.
+class ReturnStream {
+public:
+    ReturnStream(ReturnFileReader &reader, ReturnParser &parser, int stopsPerPart);
+
+    Roteirizador roteirizador() const { return m_parser.retorno.roteirizador; }
+    // Back to the first line (a run done again).
+    void restart();
+    // The next part's routes into rotas (emptied first); false when the file is done.
+    bool nextPart(std::vector<Rota> &rotas);
+    int percentRead() const { return m_reader.percentRead(); }
+
+private:
+    ReturnFileReader &m_reader;
+    ReturnParser &m_parser;
+    int m_stopsPerPart;
+    int m_linha = 0;
+    bool m_done = false;
+};
 
 } // namespace rot::returns

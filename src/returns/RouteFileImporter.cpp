@@ -57,29 +57,30 @@ ImportResult RouteFileImporter::run(ReturnParser &parser, const QString &caminho
     RouteImport::Resultado resultado;
     try {
         m_progress.showProgress(100, tr("Lendo arquivo %1...").arg(nome));
-        RetornoRotas retorno;
-        try {
-            retorno = parseReturnFile(reader, parser, [this](int percent) { m_progress.setPosition(percent); });
-        } catch (const HeaderRefused &refused) {
-            show(ui::MessageKind::Information,
-                 tr("Não foi possível importar o arquivo!") + QLatin1Char('\n') + refused.message());
-            throw Abort();
-        }
+        reader.readAll([this](int percent) { m_progress.setPosition(percent); });
+        ReturnStream rotas(reader, parser, m_stopsPerPart);
         const auto apply = [&] {
             RouteImport import(m_db, m_checks, m_progress);
             import.setIdTipoDespesaPedagio(m_idTipoDespesaPedagio);
             import.setDryRun(m_dryRun);
-            resultado = import.apply(retorno, codigoEmpresa, {nome, reader.bytes()});
+            resultado = import.apply(rotas, codigoEmpresa, {nome, reader.bytes()});
         };
-        // A conflict with another workstation is run again while the import owns its
-        // transaction; inside a caller's, the caller decides.
-        if (m_db.inTransaction()) {
-            apply();
-        } else {
-            retryOnConflict([&] {
-                m_checks.inicia();
+        try {
+            // A conflict with another workstation is run again while the import owns its
+            // transaction; inside a caller's, the caller decides.
+            if (m_db.inTransaction()) {
                 apply();
-            });
+            } else {
+                retryOnConflict([&] {
+                    m_checks.inicia();
+                    rotas.restart();
+                    apply();
+                });
+            }
+        } catch (const HeaderRefused &refused) {
+            show(ui::MessageKind::Information,
+                 tr("Não foi possível importar o arquivo!") + QLatin1Char('\n') + refused.message());
+            throw Abort();
         }
     } catch (const Abort &) {
         // What stopped it was said already; the general message follows in words.

@@ -35,6 +35,8 @@ public:
 
     void setIdTipoDespesaPedagio(double id) { m_idTipoDespesaPedagio = id; }
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
+    // How many stops the import takes from the file at a time (ReturnStream).
+    void setStopsPerPart(int stops) { m_stopsPerPart = stops; }
 
     // A file that is not a regular one, is over the size limit or is empty is
     // refused with its own message before it is read. Roadnet: a file that
@@ -43,7 +45,7 @@ public:
     // parser: the return file's format, as the company's routing system gives it.
     ImportResult processaRetorno(ReturnParser &parser, const QString &caminho, double codigoEmpresa);
 
-    const std::vector<Inconsistencia> &inconsistencias() const { return m_checks.inconsistencias(); }
+    const Inconsistencias &inconsistencias() const { return m_checks.inconsistencias(); }
 
 private:
     ImportResult run(ReturnParser &parser, const QString &caminho, ReturnFileReader &reader, double codigoEmpresa);
@@ -56,6 +58,7 @@ private:
     ImportChecks m_checks;
     double m_idTipoDespesaPedagio = 0;
     bool m_dryRun = false;
+    int m_stopsPerPart = 10000;
 };
 
 } // namespace rot::returns

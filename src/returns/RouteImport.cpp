@@ -38,138 +38,88 @@ RouteImport::RouteImport(db::Database &db, ImportChecks &checks, ui::Progress &p
 {
 }
 
-RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double codigoEmpresa, const Arquivo &arquivo)
-{
-    const bool roadnet = retorno.roteirizador == Roteirizador::Roadnet;
-    const bool monitoramento = retorno.roteirizador == Roteirizador::PathFindMonitoramento;
-    Resultado resultado;
-
-    db::TransactionGuard transaction(m_db);
-    const QString frete = freightText(m_db, codigoEmpresa);
-    const QString usuario = UsuarioBanco(m_db);
-    const QDateTime agora = DataHoraServidor(m_db);
-    const QDate hoje = agora.date();
-
-    // The file's bytes go with the row: nothing of it stays unless the whole import does.
-    resultado.idRetorno = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+struct RouteImport::Corrida {
+    Corrida(db::Database &db, ImportChecks &checks, double idTipoDespesaPedagio)
+        : cargas(db), pedagio(db, checks, idTipoDespesaPedagio)
     {
-        db::Query registro(m_db, QStringLiteral(
-            "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,"
-            " NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (:ID, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F',"
-            " :ARQUIVO)"));
-        registro.setParam(QStringLiteral("ID"), resultado.idRetorno);
-        registro.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-        registro.setParam(QStringLiteral("DATA_IMPORTACAO"), agora);
-        registro.setParam(QStringLiteral("NOME_ARQUIVO"), arquivo.nome);
-        registro.setParam(QStringLiteral("ARQUIVO"), db::Value::bytes(arquivo.bytes));
-        registro.exec();
     }
-    m_progress.showProgress(retorno.paradas(),
-                            QCoreApplication::translate("RouteImport", "Importando arquivo %1...").arg(arquivo.nome));
-
-    QStringList placas;
-    QList<double> pedidosDoArquivo;
-    for (const Rota &rota : retorno.rotas) {
-        if (rota.temCarga)
-            placas << rota.placa;
-        for (const Parada &parada : rota.paradas)
-            pedidosDoArquivo << parada.pedido;
-    }
-    const VeiculosLidos veiculos = m_checks.leVeiculos(placas);
-    ProvisionalLoads provisorios(m_db, int(placas.size()));
-    const QList<double> &romaneios = provisorios.numbers();
-    insertLoads(retorno, romaneios, veiculos, codigoEmpresa, resultado.idRetorno, frete, usuario);
-    if (!roadnet)
-        InsereClausulaIn(m_db, 2, romaneios);
-    PedidosLidos pedidos = m_checks.lePedidos(pedidosDoArquivo, codigoEmpresa);
-    TollExpense pedagio(m_db, m_checks, m_idTipoDespesaPedagio);
-
-    // The checks in stop order, against the orders as read and as tied so far.
-    std::vector<Aceita> aceitas;
+    Roteirizador roteirizador = Roteirizador::Roadnet;
+    double codigoEmpresa = 0;
+    double idRetorno = 0;
+    QString frete;
+    QString usuario;
+    QDateTime agora;
+    ProvisionalLoads cargas;
+    TollExpense pedagio;
     QList<double> ultimaCargaAceitos; // key 3 holds the orders of the last load
+    QHash<double, double> vinculadas;  // orders tied once the file was refused, by their load's place
     bool algumaCarga = false;
     QString rotaIdReferencia;
     QString ultimaRotaId;
-    int feitas = 0;
-    int carga = 0;
-    for (const Rota &rota : retorno.rotas) {
-        double romaneio = 0;
-        int veiculo = 0;
-        if (rota.temCarga) {
-            romaneio = romaneios[carga++];
-            veiculo = m_checks.codigoVeiculo(veiculos, romaneio, codigoEmpresa, rota.placa);
-            algumaCarga = true;
-            ultimaCargaAceitos.clear();
-            if (!roadnet && m_idTipoDespesaPedagio > 0 && rota.valorPedagio > 0) {
-                TollExpense::Viagem viagem;
-                viagem.placa = rota.placa;
-                viagem.romaneio = romaneio;
-                viagem.codigoVeiculo = m_checks.codigoVeiculo(veiculos, romaneio, codigoEmpresa, rota.placa);
-                viagem.codigoEmpresa = codigoEmpresa;
-                viagem.kmFinal = rota.kmFinal;
-                viagem.quantidadeEntregas = rota.quantidadeEntregas;
-                viagem.valorPedagio = rota.valorPedagio;
-                viagem.dataViagem = hoje;
-                viagem.dataFinalViagem = hoje;
-                resultado.inconsistencias += pedagio.lancarDespesaPedagio(viagem);
-            }
-            m_progress.setLabel(QCoreApplication::translate("RouteImport", "Romaneio %1").arg(carga));
-        }
-        for (const Parada &parada : rota.paradas) {
-            // Roadnet checks each line's own plate, PathFind the route's.
-            const QString placa = roadnet ? parada.placa : rota.placa;
-            if (monitoramento) {
-                if (rotaIdReferencia.isEmpty())
-                    rotaIdReferencia = parada.rotaId;
-                ultimaRotaId = parada.rotaId;
-            }
-            if (m_checks.pedidoInconsistente(pedidos, romaneio, parada.pedido, codigoEmpresa, placa)) {
-                ++resultado.inconsistencias;
-            } else if (veiculo < 1) {
-                ++resultado.inconsistencias;
-            } else if (monitoramento && parada.rotaId != rotaIdReferencia) {
-                ++resultado.inconsistencias;
-            } else {
-                pedidos.vincula(parada.pedido, carga); // named as the file's load: no number is final yet
-                aceitas.push_back({&parada, romaneio, rotaIdReferencia});
-                ultimaCargaAceitos << parada.pedido;
-                ++resultado.aceitos;
-            }
-            m_progress.setPosition(++feitas);
-        }
+};
+
+RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpresa, const Arquivo &arquivo)
+{
+    Resultado resultado;
+    // The first part is read before anything is written: a file refused at its
+    // first lines leaves no trace.
+    std::vector<Rota> parte;
+    bool temParte = rotas.nextPart(parte);
+
+    db::TransactionGuard transaction(m_db);
+    Corrida corrida(m_db, m_checks, m_idTipoDespesaPedagio);
+    corrida.roteirizador = rotas.roteirizador();
+    corrida.codigoEmpresa = codigoEmpresa;
+    corrida.frete = freightText(m_db, codigoEmpresa);
+    corrida.usuario = UsuarioBanco(m_db);
+    corrida.agora = DataHoraServidor(m_db);
+    const bool roadnet = corrida.roteirizador == Roteirizador::Roadnet;
+
+    // The file's bytes go with the row: nothing of it stays unless the whole import does.
+    resultado.idRetorno = corrida.idRetorno = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+    {
+        const double bytes = m_db.sendLargeBytes(arquivo.bytes);
+        db::Query registro(m_db, QStringLiteral(
+            "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,"
+            " NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (:ID, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F',"
+            " lo_get(:BYTES::oid))"));
+        registro.setParam(QStringLiteral("ID"), resultado.idRetorno);
+        registro.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+        registro.setParam(QStringLiteral("DATA_IMPORTACAO"), corrida.agora);
+        registro.setParam(QStringLiteral("NOME_ARQUIVO"), arquivo.nome);
+        registro.setParam(QStringLiteral("BYTES"), bytes);
+        registro.exec();
+        registro.setSql(QStringLiteral("SELECT lo_unlink(:BYTES::oid)"));
+        registro.setParam(QStringLiteral("BYTES"), bytes);
+        registro.open();
     }
-    resultado.ultimaRotaDiferente = monitoramento && ultimaRotaId != rotaIdReferencia;
-    m_checks.gravaAnotadas();
-    // Numbered even when nothing is kept, as each tied stop takes its number.
-    const QList<double> ids = ProximosSequenciais(
-        m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"), int(aceitas.size()));
+    m_progress.showProgress(100, QCoreApplication::translate("RouteImport", "Importando arquivo %1...").arg(arquivo.nome));
+
+    while (temParte) {
+        applyPart(parte, corrida, resultado);
+        m_progress.setPosition(rotas.percentRead());
+        temParte = rotas.nextPart(parte);
+    }
+    resultado.ultimaRotaDiferente = corrida.roteirizador == Roteirizador::PathFindMonitoramento
+                                    && corrida.ultimaRotaId != corrida.rotaIdReferencia;
 
     if (resultado.inconsistencias > 0) {
-        m_checks.nomeiaCargas(provisorios.ordinals());
+        m_checks.nomeiaCargas(corrida.cargas);
         transaction.rollback();
         return resultado;
     }
     // The loads take their numbers only when they are kept: a dry run or a
     // refused file leaves the load sequence where it was.
     if (!m_dryRun) {
-        const QHash<double, double> finais = provisorios.makeFinal();
-        for (Aceita &aceita : aceitas)
-            aceita.romaneio = finais.value(aceita.romaneio);
+        const QList<double> finais = corrida.cargas.makeFinal();
         if (!roadnet) {
             LimpaClausulaIn(m_db, 2);
-            QList<double> cargas;
-            for (double provisorio : provisorios.numbers())
-                cargas << finais.value(provisorio);
-            InsereClausulaIn(m_db, 2, cargas);
+            InsereClausulaIn(m_db, 2, finais);
         }
     }
-    if (!aceitas.empty()) {
-        insertDetails(aceitas, ids, codigoEmpresa, resultado.idRetorno);
-        updateOrders(aceitas, retorno.roteirizador, usuario, agora);
-    }
-    if (algumaCarga) {
+    if (corrida.algumaCarga) {
         LimpaClausulaIn(m_db, 3);
-        InsereClausulaIn(m_db, 3, ultimaCargaAceitos);
+        InsereClausulaIn(m_db, 3, corrida.ultimaCargaAceitos);
     }
     // The sequence adjustment belongs to the import: all or nothing.
     m_checks.AjustaOrdemPedidos();
@@ -182,14 +132,107 @@ RouteImport::Resultado RouteImport::apply(const RetornoRotas &retorno, double co
     return resultado;
 }
 
-void RouteImport::insertLoads(const RetornoRotas &retorno, const QList<double> &romaneios,
-                              const VeiculosLidos &veiculos, double codigoEmpresa, double idRetorno,
-                              const QString &frete, const QString &usuario)
+void RouteImport::applyPart(const std::vector<Rota> &rotas, Corrida &corrida, Resultado &resultado)
 {
-    const bool roadnet = retorno.roteirizador == Roteirizador::Roadnet;
+    const bool roadnet = corrida.roteirizador == Roteirizador::Roadnet;
+    const bool monitoramento = corrida.roteirizador == Roteirizador::PathFindMonitoramento;
+    const double codigoEmpresa = corrida.codigoEmpresa;
+    const QDate hoje = corrida.agora.date();
+
+    QStringList placas;
+    QList<double> pedidosDaParte;
+    for (const Rota &rota : rotas) {
+        if (rota.temCarga)
+            placas << rota.placa;
+        for (const Parada &parada : rota.paradas)
+            pedidosDaParte << parada.pedido;
+    }
+    const VeiculosLidos veiculos = m_checks.leVeiculos(placas);
+    const qsizetype primeiraCarga = corrida.cargas.numbers().size();
+    const QList<double> romaneios = corrida.cargas.take(int(placas.size()));
+    insertLoads(rotas, romaneios, veiculos, corrida);
+    if (!roadnet)
+        InsereClausulaIn(m_db, 2, romaneios);
+    // Orders an earlier part tied show its provisional loads: named as the file's.
+    PedidosLidos pedidos = m_checks.lePedidos(pedidosDaParte, codigoEmpresa);
+    pedidos.nomeiaCargas(corrida.cargas);
+    for (double pedido : std::as_const(pedidosDaParte)) {
+        if (const auto vinculada = corrida.vinculadas.constFind(pedido); vinculada != corrida.vinculadas.cend())
+            pedidos.vincula(pedido, vinculada.value());
+    }
+
+    // The checks in stop order, against the orders as read and as tied so far.
+    std::vector<Aceita> aceitas;
+    int carga = 0;
+    for (const Rota &rota : rotas) {
+        double romaneio = 0;
+        int veiculo = 0;
+        const double lugar = double(primeiraCarga + carga + 1); // the load's place in the file
+        if (rota.temCarga) {
+            romaneio = romaneios[carga++];
+            veiculo = m_checks.codigoVeiculo(veiculos, romaneio, codigoEmpresa, rota.placa);
+            corrida.algumaCarga = true;
+            corrida.ultimaCargaAceitos.clear();
+            if (!roadnet && m_idTipoDespesaPedagio > 0 && rota.valorPedagio > 0) {
+                TollExpense::Viagem viagem;
+                viagem.placa = rota.placa;
+                viagem.romaneio = romaneio;
+                viagem.codigoVeiculo = m_checks.codigoVeiculo(veiculos, romaneio, codigoEmpresa, rota.placa);
+                viagem.codigoEmpresa = codigoEmpresa;
+                viagem.kmFinal = rota.kmFinal;
+                viagem.quantidadeEntregas = rota.quantidadeEntregas;
+                viagem.valorPedagio = rota.valorPedagio;
+                viagem.dataViagem = hoje;
+                viagem.dataFinalViagem = hoje;
+                resultado.inconsistencias += corrida.pedagio.lancarDespesaPedagio(viagem);
+            }
+            m_progress.setLabel(QCoreApplication::translate("RouteImport", "Romaneio %1").arg(lugar, 0, 'f', 0));
+        }
+        for (const Parada &parada : rota.paradas) {
+            // Roadnet checks each line's own plate, PathFind the route's.
+            const QString placa = roadnet ? parada.placa : rota.placa;
+            if (monitoramento) {
+                if (corrida.rotaIdReferencia.isEmpty())
+                    corrida.rotaIdReferencia = parada.rotaId;
+                corrida.ultimaRotaId = parada.rotaId;
+            }
+            if (m_checks.pedidoInconsistente(pedidos, romaneio, parada.pedido, codigoEmpresa, placa)) {
+                ++resultado.inconsistencias;
+            } else if (veiculo < 1) {
+                ++resultado.inconsistencias;
+            } else if (monitoramento && parada.rotaId != corrida.rotaIdReferencia) {
+                ++resultado.inconsistencias;
+            } else {
+                pedidos.vincula(parada.pedido, lugar); // named as the file's load: no number is final yet
+                aceitas.push_back({&parada, romaneio, corrida.rotaIdReferencia});
+                corrida.ultimaCargaAceitos << parada.pedido;
+                ++resultado.aceitos;
+            }
+        }
+    }
+    m_checks.gravaAnotadas();
+    // Numbered even when nothing is kept, as each tied stop takes its number.
+    const QList<double> ids = ProximosSequenciais(
+        m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"), int(aceitas.size()));
+    // A later part finds these orders tied in the database, or once the file is
+    // refused, in the run's memory.
+    if (resultado.inconsistencias > 0) {
+        // Refused already: nothing more is written, the ties are only remembered.
+        for (const Aceita &aceita : aceitas)
+            corrida.vinculadas.insert(aceita.parada->pedido, corrida.cargas.placeOf(aceita.romaneio));
+    } else if (!aceitas.empty()) {
+        insertDetails(aceitas, ids, codigoEmpresa, corrida.idRetorno);
+        updateOrders(aceitas, corrida.roteirizador, corrida.usuario, corrida.agora);
+    }
+}
+
+void RouteImport::insertLoads(const std::vector<Rota> &rotas, const QList<double> &romaneios,
+                              const VeiculosLidos &veiculos, const Corrida &corrida)
+{
+    const bool roadnet = corrida.roteirizador == Roteirizador::Roadnet;
     std::vector<NovaCarga> cargas;
     int carga = 0;
-    for (const Rota &rota : retorno.rotas) {
+    for (const Rota &rota : rotas) {
         if (!rota.temCarga)
             continue;
         const int veiculo = veiculos.value(rota.placa, 0);
@@ -202,12 +245,12 @@ void RouteImport::insertLoads(const RetornoRotas &retorno, const QList<double> &
     }
     // The load is tied to the register row so that undoing it finds a route without stops too.
     CargasDoRetorno comum;
-    comum.codigoEmpresa = codigoEmpresa;
-    comum.idRetornoRoteirizador = idRetorno;
+    comum.codigoEmpresa = corrida.codigoEmpresa;
+    comum.idRetornoRoteirizador = corrida.idRetorno;
     comum.tipoTransporte = QStringLiteral("PR");
     comum.frete = QStringLiteral("E");
-    comum.codigoModalidadeFrete = frete;
-    comum.usuarioVisto = usuario;
+    comum.codigoModalidadeFrete = corrida.frete;
+    comum.usuarioVisto = corrida.usuario;
     insereCargas(m_db, comum, cargas);
 }
 

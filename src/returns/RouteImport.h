@@ -1,6 +1,7 @@
 #pragma once
 
 #include "returns/ImportChecks.h"
+#include "returns/ReturnFile.h"
 #include "returns/RouteReturn.h"
 
 #include <QByteArray>
@@ -18,18 +19,20 @@ class Progress;
 
 namespace rot::returns {
 
-// Writes the routes of a parsed return file in one transaction: the register
-// row with the file's bytes, one load per route, the detail row and order
-// update per accepted stop, the PathFind toll expenses and the sequence
-// adjustment. Set-based: the stops travel to the server in a few statements
-// (the orders locked and read at once, the loads, details and order updates
-// one statement each); the checks run here in stop order against what was read.
+// Writes the routes of a return file in one transaction: the register row with
+// the file's bytes, one load per route, the detail row and order update per
+// accepted stop, the PathFind toll expenses and the sequence adjustment. The
+// file's routes come a part at a time (ReturnStream); each part travels to the
+// server in a few statements (its orders locked and read at once, its loads,
+// details and order updates one statement each) and the checks run here in stop
+// order against what was read, so memory follows the part, not the file.
 // Any inconsistency rolls everything back; so does a dry run. The loads carry
 // provisional numbers until the import is to be kept, so neither takes a number
-// from the load sequence. An error leaves through an exception after the rollback.
+// from the load sequence. An error leaves through an exception after the rollback;
+// an error in the file's first part, before anything is written.
 //
 // Progress: shown once the register row exists, the label names each load
-// once it is written, the position counts the stops done.
+// by its place in the file, the position follows the lines read (0 to 100).
 class RouteImport {
 public:
     struct Arquivo {
@@ -50,7 +53,7 @@ public:
     void setIdTipoDespesaPedagio(double id) { m_idTipoDespesaPedagio = id; }
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
 
-    Resultado apply(const RetornoRotas &retorno, double codigoEmpresa, const Arquivo &arquivo);
+    Resultado apply(ReturnStream &rotas, double codigoEmpresa, const Arquivo &arquivo);
 
 private:
     // An accepted stop: its load and the idRoute written with it.
@@ -59,8 +62,12 @@ private:
         double romaneio;
         QString rotaId;
     };
-    void insertLoads(const RetornoRotas &retorno, const QList<double> &romaneios, const VeiculosLidos &veiculos,
-                     double codigoEmpresa, double idRetorno, const QString &frete, const QString &usuario);
+    // What the run carries from one part to the next.
+    struct Corrida;
+
+    void applyPart(const std::vector<Rota> &rotas, Corrida &corrida, Resultado &resultado);
+    void insertLoads(const std::vector<Rota> &rotas, const QList<double> &romaneios, const VeiculosLidos &veiculos,
+                     const Corrida &corrida);
     void insertDetails(const std::vector<Aceita> &aceitas, const QList<double> &ids, double codigoEmpresa,
                        double idRetorno);
     void updateOrders(const std::vector<Aceita> &aceitas, Roteirizador roteirizador, const QString &usuario,

@@ -124,7 +124,7 @@ TEST_F(ConcurrentImports, OneWinsAndTheOtherFindsTheOrdersOnItsLoads)
         RecordingDialogs dialogs;
         HookedProgress progress;
         returns::ImportResult result;
-        std::vector<returns::Inconsistencia> list;
+        returns::Inconsistencias list;
     };
     Run runs[2];
     runs[0].database = &db.database();

@@ -86,6 +86,8 @@ protected:
         returns::RouteFileImporter importer(db.database(), dialogs, progress);
         importer.setIdTipoDespesaPedagio(idTipoDespesaPedagio);
         importer.setDryRun(dryRun);
+        if (stopsPerPart > 0)
+            importer.setStopsPerPart(stopsPerPart);
         const returns::ImportResult result = importer.processaRetorno(*routing::returnParser(roteirizador), path, empresa);
         inconsistencias = importer.inconsistencias();
         return result;
@@ -125,7 +127,8 @@ protected:
     QTemporaryDir folder;
     double idTipoDespesaPedagio = 0;
     bool dryRun = false;
-    std::vector<returns::Inconsistencia> inconsistencias;
+    int stopsPerPart = 0; // 0: the importer's own
+    returns::Inconsistencias inconsistencias;
 };
 
 inline const QString kSucesso = QStringLiteral("Arquivo importado com sucesso!");

@@ -70,6 +70,43 @@ TEST_F(PathFindImport, RoutesBecomeLoadsAndTheSequenceAdjustmentOrdersThem)
               QString::number(sampleFile(QStringLiteral("pathfind_routes.txt")).size()));
 }
 
+// A file read a part at a time, here one stop a part, is imported as in one:
+// loads numbered in the file's order once kept, their orders, toll and key rows
+// on those numbers; an order a later part routes again names the first load by
+// its place in the file, and a refused file takes no load number.
+TEST_F(PathFindImport, AFileReadInPartsIsImportedAsInOne)
+{
+    configureTolls(0);
+    stopsPerPart = 1;
+    const QString path = sample(QStringLiteral("pathfind_routes.txt"));
+    dialogs.expectMessage(ui::MessageKind::Information, kSucesso);
+    ASSERT_EQ(import(Roteirizador::PathFind, path).outcome, returns::ImportResult::Outcome::Imported);
+    EXPECT_EQ(db.scalar("select string_agg(concat_ws('|', codigo_veiculo, km_final, valor_pedagio), ','"
+                        " order by sequencial_romaneio) from orvex_ven.romaneio"),
+              QStringLiteral("1|154.300|37.80,2|80.000|0.00,1|12.500|0.00"));
+    EXPECT_EQ(tiedOrders(), QStringLiteral("102@1:1,101@1:2,103@2:1"));
+    EXPECT_EQ(db.scalar("select max(sequencial_romaneio) - min(sequencial_romaneio) from orvex_ven.romaneio"), "2");
+    EXPECT_EQ(db.scalar("select string_agg(c.numero::text, ',' order by c.numero) from orvex.clausula_in c where c.chave = 2"),
+              db.scalar("select string_agg(sequencial_romaneio::text, ',' order by sequencial_romaneio) from orvex_ven.romaneio"));
+    EXPECT_EQ(db.scalar("select count(*) from orvex_fro.lancamento_despesa"
+                        " where sequencial_romaneio = (select min(sequencial_romaneio) from orvex_ven.romaneio)"), "1");
+    EXPECT_EQ(db.scalar("select count(*) from orvex_ven.pedido where sequencial_romaneio < 0"), "0");
+
+    const QString sequence = QStringLiteral("select last_value from orvex_ven.sq_romaneio");
+    const QString before = db.scalar(sequence);
+    const QString again = file({header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")),
+                                stop(QStringLiteral("ABC-1234"), 1, 104),
+                                header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")),
+                                stop(QStringLiteral("ABC-1234"), 1, 105),
+                                header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")),
+                                stop(QStringLiteral("ABC-1234"), 2, 104)});
+    dialogs.expectMessage(ui::MessageKind::Error, kInconsistente);
+    EXPECT_EQ(import(Roteirizador::PathFind, again).outcome, returns::ImportResult::Outcome::Inconsistent);
+    EXPECT_EQ(inconsistencyTexts(), QStringLiteral("104|ABC-1234|O pedido já está vinculado ao romaneio 1."));
+    EXPECT_EQ(inconsistencias.back().romaneio, 3);
+    EXPECT_EQ(db.scalar(sequence), before);
+}
+
 class PathFindTolls : public PathFindImport, public testing::WithParamInterface<int> {};
 
 TEST_P(PathFindTolls, ATollAboveZeroBecomesTheLoadsExpenseWithItsApproval)

@@ -56,7 +56,7 @@ TEST_F(RoadnetImport, RoutesBecomeLoadsWithTheirOrdersInStopOrderAndTheRegisterK
                                        " from orvex_ven.retorno_roteirizador_pedido").arg(id)),
               QStringLiteral("t|1|ABC-1234|1|102,t|1|ABC-1234|2|101,t|1|XYZ 9876|1|103,t|1|ABC-1234|1|104"));
     EXPECT_EQ(rows.count("orvex_ven.romaneio", QStringLiteral("id_retorno_roteirizador = %1").arg(id)), 3);
-    EXPECT_EQ(progress.maximum, 4);
+    EXPECT_EQ(progress.maximum, 100); // the lines read, in percent: the stops are not counted ahead
     EXPECT_EQ(progress.labels.size(), 3);
     // The panel shows the reading of the file before anything is written.
     EXPECT_EQ(progress.shown, (QStringList{QStringLiteral("Lendo arquivo roadnet_two_routes.txt..."),

@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 
+#include <libpq/libpq-fs.h>
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
@@ -234,6 +236,27 @@ PgResult Database::execute(const QByteArray &serverSql, const std::vector<Value>
     if (failed(result.get()))
         raiseFailure(conn, result.get());
     return result;
+}
+
+double Database::sendLargeBytes(const QByteArray &bytes)
+{
+    constexpr qsizetype kPiece = 1024 * 1024;
+    PGconn *conn = handle();
+    const auto failed = [conn]() { raiseFailure(conn, nullptr); };
+    const Oid oid = lo_creat(conn, INV_READ | INV_WRITE);
+    if (oid == InvalidOid)
+        failed();
+    const int object = lo_open(conn, oid, INV_WRITE);
+    if (object < 0)
+        failed();
+    for (qsizetype from = 0; from < bytes.size(); from += kPiece) {
+        const qsizetype size = std::min(kPiece, bytes.size() - from);
+        if (lo_write(conn, object, bytes.constData() + from, size_t(size)) != int(size))
+            failed();
+    }
+    if (lo_close(conn, object) < 0)
+        failed();
+    return double(oid);
 }
 
 void Database::executeRows(const QByteArray &serverSql, const std::vector<Value> &params,

@@ -53,6 +53,12 @@ public:
     void executeRows(const QByteArray &serverSql, const std::vector<Value> &params,
                      const std::function<void(const PGresult *)> &onRows);
 
+    // Sends bytes to the server in pieces, as a large object of the running
+    // transaction, and returns its oid: a statement takes them with lo_get(oid)
+    // and drops the object with lo_unlink(oid). A file sent as one parameter
+    // would stay in the connection's buffer, at its size, for the connection's life.
+    double sendLargeBytes(const QByteArray &bytes);
+
     void begin();
     void commit();
     void rollback();

@@ -9,6 +9,12 @@ RoadnetReturnParser::RoadnetReturnParser()
     retorno.roteirizador = Roteirizador::Roadnet;
 }
 
+void RoadnetReturnParser::restart()
+{
+    ReturnParser::restart();
+    m_rotaAnterior = 0;
+}
+
 void RoadnetReturnParser::line(QStringView text, int linha)
 {
     if (linha == 1)

@@ -14,6 +14,7 @@ class RoadnetReturnParser : public returns::ReturnParser {
 public:
     RoadnetReturnParser();
     void line(QStringView text, int linha) override;
+    void restart() override;
 
 private:
     double m_rotaAnterior = 0;
