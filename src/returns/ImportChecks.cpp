@@ -49,16 +49,6 @@ const PedidosLidos::Estado &PedidosLidos::operator[](double pedido) const
     return it == m_estados.cend() ? kNaoLido : it.value();
 }
 
-void PedidosLidos::nomeiaCargas(const ProvisionalLoads &cargas)
-{
-    for (Estado &estado : m_estados) {
-        if (estado.romaneio.isEmpty())
-            continue;
-        if (const double place = cargas.placeOf(estado.romaneio.toDouble()); place > 0)
-            estado.romaneio = db::Value(place).toText();
-    }
-}
-
 void PedidosLidos::vincula(double pedido, double romaneio)
 {
     m_estados[pedido].romaneio = db::Value(romaneio).toText();

@@ -62,9 +62,6 @@ public:
     };
     const Estado &operator[](double pedido) const;
     void vincula(double pedido, double romaneio);
-    // The orders tied to a load the running import numbered provisionally name
-    // it by its place in the file, as the file's own ties do.
-    void nomeiaCargas(const ProvisionalLoads &cargas);
 
 private:
     friend class ImportChecks;

@@ -12,7 +12,7 @@ constexpr double kLoadsPerSession = 1e6;
 constexpr qsizetype kPairsPerStatement = 10000;
 } // namespace
 
-ProvisionalLoads::ProvisionalLoads(db::Database &db) : m_db(db)
+ProvisionalLoads::ProvisionalLoads(db::Database &db, const QStringList &tables) : m_db(db), m_tables(tables)
 {
     db::Query session(m_db, QStringLiteral("SELECT pg_backend_pid()"));
     session.open();
@@ -44,8 +44,7 @@ QList<double> ProvisionalLoads::makeFinal()
         db::JsonRows pairs({QStringLiteral("PROVISORIO"), QStringLiteral("FINAL")});
         for (qsizetype i = from; i < std::min(from + kPairsPerStatement, m_numbers.size()); ++i)
             pairs.append({m_numbers[i], finals[i]});
-        for (const QString &table : {QStringLiteral("ORVEX_VEN.ROMANEIO"), QStringLiteral("ORVEX_FRO.LANCAMENTO_DESPESA"),
-                                     QStringLiteral("ORVEX_VEN.PEDIDO")}) {
+        for (const QString &table : m_tables) {
             db::Query move(m_db, QStringLiteral(
                 "UPDATE %1 T SET SEQUENCIAL_ROMANEIO = M.FINAL"
                 " FROM json_to_recordset(:PARES::json) AS M(PROVISORIO numeric, FINAL numeric)"

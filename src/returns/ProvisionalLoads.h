@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 namespace rot::db {
 class Database;
@@ -14,7 +15,8 @@ namespace rot::returns {
 // no number from the sequence.
 class ProvisionalLoads {
 public:
-    explicit ProvisionalLoads(db::Database &db);
+    // tables: where the run writes its loads' numbers (SEQUENCIAL_ROMANEIO).
+    ProvisionalLoads(db::Database &db, const QStringList &tables);
 
     // The next loads' numbers, in the file's order.
     QList<double> take(int count);
@@ -23,12 +25,13 @@ public:
     // A provisional number's place in the file (1, 2, ...), how a refused file
     // names its loads; 0 for any other load.
     double placeOf(double romaneio) const;
-    // Takes the loads' numbers from the sequence and moves the loads, their toll
-    // expenses and their orders to them; returns the final numbers in the file's order.
+    // Takes the loads' numbers from the sequence and moves the rows of the tables
+    // to them; returns the final numbers in the file's order.
     QList<double> makeFinal();
 
 private:
     db::Database &m_db;
+    QStringList m_tables;
     double m_base = 0;
     QList<double> m_numbers;
 };

@@ -40,7 +40,9 @@ RouteImport::RouteImport(db::Database &db, ImportChecks &checks, ui::Progress &p
 
 struct RouteImport::Corrida {
     Corrida(db::Database &db, ImportChecks &checks, double idTipoDespesaPedagio)
-        : cargas(db), pedagio(db, checks, idTipoDespesaPedagio)
+        : cargas(db, {QStringLiteral("ORVEX_VEN.ROMANEIO"), QStringLiteral("ORVEX_FRO.LANCAMENTO_DESPESA"),
+                      QStringLiteral("ROUTE_IMPORT_TIES")})
+        , pedagio(db, checks, idTipoDespesaPedagio)
     {
     }
     Roteirizador roteirizador = Roteirizador::Roadnet;
@@ -52,7 +54,6 @@ struct RouteImport::Corrida {
     ProvisionalLoads cargas;
     TollExpense pedagio;
     QList<double> ultimaCargaAceitos; // key 3 holds the orders of the last load
-    QHash<double, double> vinculadas;  // orders tied once the file was refused, by their load's place
     bool algumaCarga = false;
     QString rotaIdReferencia;
     QString ultimaRotaId;
@@ -94,6 +95,7 @@ RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpr
         registro.open();
     }
     m_progress.showProgress(100, QCoreApplication::translate("RouteImport", "Importando arquivo %1...").arg(arquivo.nome));
+    createTies();
 
     while (temParte) {
         applyPart(parte, corrida, resultado);
@@ -117,6 +119,8 @@ RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpr
             InsereClausulaIn(m_db, 2, finais);
         }
     }
+    // The orders are written once, on their loads' numbers.
+    tieOrders(corrida);
     if (corrida.algumaCarga) {
         LimpaClausulaIn(m_db, 3);
         InsereClausulaIn(m_db, 3, corrida.ultimaCargaAceitos);
@@ -153,13 +157,8 @@ void RouteImport::applyPart(const std::vector<Rota> &rotas, Corrida &corrida, Re
     insertLoads(rotas, romaneios, veiculos, corrida);
     if (!roadnet)
         InsereClausulaIn(m_db, 2, romaneios);
-    // Orders an earlier part tied show its provisional loads: named as the file's.
     PedidosLidos pedidos = m_checks.lePedidos(pedidosDaParte, codigoEmpresa);
-    pedidos.nomeiaCargas(corrida.cargas);
-    for (double pedido : std::as_const(pedidosDaParte)) {
-        if (const auto vinculada = corrida.vinculadas.constFind(pedido); vinculada != corrida.vinculadas.cend())
-            pedidos.vincula(pedido, vinculada.value());
-    }
+    tiedEarlier(pedidosDaParte, corrida.cargas, pedidos);
 
     // The checks in stop order, against the orders as read and as tied so far.
     std::vector<Aceita> aceitas;
@@ -214,16 +213,10 @@ void RouteImport::applyPart(const std::vector<Rota> &rotas, Corrida &corrida, Re
     // Numbered even when nothing is kept, as each tied stop takes its number.
     const QList<double> ids = ProximosSequenciais(
         m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"), int(aceitas.size()));
-    // A later part finds these orders tied in the database, or once the file is
-    // refused, in the run's memory.
-    if (resultado.inconsistencias > 0) {
-        // Refused already: nothing more is written, the ties are only remembered.
-        for (const Aceita &aceita : aceitas)
-            corrida.vinculadas.insert(aceita.parada->pedido, corrida.cargas.placeOf(aceita.romaneio));
-    } else if (!aceitas.empty()) {
+    // A later part finds these ties among the run's; a refused file writes nothing more.
+    stageTies(aceitas);
+    if (resultado.inconsistencias == 0 && !aceitas.empty())
         insertDetails(aceitas, ids, codigoEmpresa, corrida.idRetorno);
-        updateOrders(aceitas, corrida.roteirizador, corrida.usuario, corrida.agora);
-    }
 }
 
 void RouteImport::insertLoads(const std::vector<Rota> &rotas, const QList<double> &romaneios,
@@ -274,9 +267,22 @@ void RouteImport::insertDetails(const std::vector<Aceita> &aceitas, const QList<
     insert.exec();
 }
 
-void RouteImport::updateOrders(const std::vector<Aceita> &aceitas, Roteirizador roteirizador,
-                               const QString &usuario, const QDateTime &agora)
+// The orders the run ties, kept beside the transaction until the end: each order
+// is then written once, on its load's final number.
+void RouteImport::createTies()
 {
+    db::Query create(m_db, QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS ROUTE_IMPORT_TIES (SEQUENCIAL_PEDIDO numeric PRIMARY KEY, SEQUENCIAL_ROMANEIO numeric,"
+        " ORDEM numeric, ROTA_ID text, ROTA_CODIGO text, ROTA_POI text) ON COMMIT DROP"));
+    create.exec();
+    create.setSql(QStringLiteral("TRUNCATE ROUTE_IMPORT_TIES"));
+    create.exec();
+}
+
+void RouteImport::stageTies(const std::vector<Aceita> &aceitas)
+{
+    if (aceitas.empty())
+        return;
     db::JsonRows linhas({QStringLiteral("PEDIDO"), QStringLiteral("ROMANEIO"), QStringLiteral("ORDEM"),
                          QStringLiteral("ROTA_ID"), QStringLiteral("ROTA_CODIGO"), QStringLiteral("ROTA_POI")});
     for (const Aceita &aceita : aceitas) {
@@ -284,23 +290,41 @@ void RouteImport::updateOrders(const std::vector<Aceita> &aceitas, Roteirizador 
         linhas.append({parada.pedido, aceita.romaneio, parada.ordem, textOrNull(aceita.rotaId),
                        textOrNull(parada.rotaCodigo), textOrNull(parada.rotaPoi)});
     }
+    db::Query insert(m_db, QStringLiteral(
+        "INSERT INTO ROUTE_IMPORT_TIES SELECT S.PEDIDO, S.ROMANEIO, S.ORDEM, S.ROTA_ID, S.ROTA_CODIGO, S.ROTA_POI"
+        " FROM json_to_recordset(:PEDIDOS::json) AS S(PEDIDO numeric, ROMANEIO numeric, ORDEM numeric,"
+        "   ROTA_ID text, ROTA_CODIGO text, ROTA_POI text)"));
+    insert.setParam(QStringLiteral("PEDIDOS"), linhas.param());
+    insert.exec();
+}
+
+void RouteImport::tiedEarlier(const QList<double> &pedidosDaParte, const ProvisionalLoads &cargas, PedidosLidos &pedidos)
+{
+    db::Query query(m_db, QStringLiteral(
+        "SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO FROM ROUTE_IMPORT_TIES WHERE SEQUENCIAL_PEDIDO = ANY(:PEDIDOS::numeric[])"));
+    query.setParam(QStringLiteral("PEDIDOS"), ListaNumerica(pedidosDaParte));
+    query.open();
+    // Named as the file's loads, as the part's own ties are.
+    for (int row = 0; row < query.recordCount(); ++row)
+        pedidos.vincula(query.value(row, 0).toDouble(), cargas.placeOf(query.value(row, 1).toDouble()));
+}
+
+void RouteImport::tieOrders(const Corrida &corrida)
+{
     // Roadnet writes the stop order itself; PathFind leaves it to the sequence adjustment.
     // The monitoring columns are written only by the trip-monitoring layout.
     QString sql = QStringLiteral(
-        "UPDATE ORVEX_VEN.PEDIDO P SET SEQUENCIAL_ROMANEIO = S.ROMANEIO,"
+        "UPDATE ORVEX_VEN.PEDIDO P SET SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO,"
         " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA");
-    if (roteirizador == Roteirizador::Roadnet)
+    if (corrida.roteirizador == Roteirizador::Roadnet)
         sql += QStringLiteral(", ORDEM_CARREGAMENTO = S.ORDEM");
-    if (roteirizador == Roteirizador::PathFindMonitoramento)
+    if (corrida.roteirizador == Roteirizador::PathFindMonitoramento)
         sql += QStringLiteral(", ROTA_MONITORAMENTO_ID = S.ROTA_ID, ROTA_MONITORAMENTO_CODIGO = S.ROTA_CODIGO,"
                               " ROTA_MONITORAMENTO_POI = S.ROTA_POI");
     db::Query update(m_db, sql + QStringLiteral(
-        " FROM json_to_recordset(:PEDIDOS::json) AS S(PEDIDO numeric, ROMANEIO numeric, ORDEM numeric,"
-        "   ROTA_ID text, ROTA_CODIGO text, ROTA_POI text)"
-        " WHERE P.SEQUENCIAL_PEDIDO = S.PEDIDO"));
-    update.setParam(QStringLiteral("USUARIO"), usuario);
-    update.setParam(QStringLiteral("DATA"), agora);
-    update.setParam(QStringLiteral("PEDIDOS"), linhas.param());
+        " FROM ROUTE_IMPORT_TIES S WHERE P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"));
+    update.setParam(QStringLiteral("USUARIO"), corrida.usuario);
+    update.setParam(QStringLiteral("DATA"), corrida.agora);
     update.exec();
 }
 

@@ -19,6 +19,8 @@ class Progress;
 
 namespace rot::returns {
 
+class ProvisionalLoads;
+
 // Writes the routes of a return file in one transaction: the register row with
 // the file's bytes, one load per route, the detail row and order update per
 // accepted stop, the PathFind toll expenses and the sequence adjustment. The
@@ -70,8 +72,11 @@ private:
                      const Corrida &corrida);
     void insertDetails(const std::vector<Aceita> &aceitas, const QList<double> &ids, double codigoEmpresa,
                        double idRetorno);
-    void updateOrders(const std::vector<Aceita> &aceitas, Roteirizador roteirizador, const QString &usuario,
-                      const QDateTime &agora);
+    void createTies();
+    void stageTies(const std::vector<Aceita> &aceitas);
+    // The orders of the part that an earlier part tied, tied in pedidos as well.
+    void tiedEarlier(const QList<double> &pedidosDaParte, const ProvisionalLoads &cargas, PedidosLidos &pedidos);
+    void tieOrders(const Corrida &corrida);
 
     db::Database &m_db;
     ImportChecks &m_checks;
