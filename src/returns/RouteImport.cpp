@@ -77,23 +77,7 @@ RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpr
     const bool roadnet = corrida.roteirizador == Roteirizador::Roadnet;
 
     // The file's bytes go with the row: nothing of it stays unless the whole import does.
-    resultado.idRetorno = corrida.idRetorno = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR"));
-    {
-        const double bytes = m_db.sendLargeBytes(arquivo.bytes);
-        db::Query registro(m_db, QStringLiteral(
-            "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,"
-            " NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (:ID, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F',"
-            " lo_get(:BYTES::oid))"));
-        registro.setParam(QStringLiteral("ID"), resultado.idRetorno);
-        registro.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-        registro.setParam(QStringLiteral("DATA_IMPORTACAO"), corrida.agora);
-        registro.setParam(QStringLiteral("NOME_ARQUIVO"), arquivo.nome);
-        registro.setParam(QStringLiteral("BYTES"), bytes);
-        registro.exec();
-        registro.setSql(QStringLiteral("SELECT lo_unlink(:BYTES::oid)"));
-        registro.setParam(QStringLiteral("BYTES"), bytes);
-        registro.open();
-    }
+    resultado.idRetorno = corrida.idRetorno = insertRegister(corrida, arquivo);
     m_progress.showProgress(100, QCoreApplication::translate("RouteImport", "Importando arquivo %1...").arg(arquivo.nome));
     createTies();
 
@@ -134,6 +118,26 @@ RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpr
     transaction.commit();
     resultado.committed = true;
     return resultado;
+}
+
+double RouteImport::insertRegister(const Corrida &corrida, const Arquivo &arquivo)
+{
+    const double id = ProximoSequencial(m_db, QStringLiteral("ORVEX_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+    const double bytes = m_db.sendLargeBytes(arquivo.bytes);
+    db::Query registro(m_db, QStringLiteral(
+        "INSERT INTO ORVEX_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,"
+        " NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (:ID, :CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F',"
+        " lo_get(:BYTES::oid))"));
+    registro.setParam(QStringLiteral("ID"), id);
+    registro.setParam(QStringLiteral("CODIGO_EMPRESA"), corrida.codigoEmpresa);
+    registro.setParam(QStringLiteral("DATA_IMPORTACAO"), corrida.agora);
+    registro.setParam(QStringLiteral("NOME_ARQUIVO"), arquivo.nome);
+    registro.setParam(QStringLiteral("BYTES"), bytes);
+    registro.exec();
+    registro.setSql(QStringLiteral("SELECT lo_unlink(:BYTES::oid)"));
+    registro.setParam(QStringLiteral("BYTES"), bytes);
+    registro.open();
+    return id;
 }
 
 void RouteImport::applyPart(const std::vector<Rota> &rotas, Corrida &corrida, Resultado &resultado)

@@ -67,6 +67,7 @@ private:
     // What the run carries from one part to the next.
     struct Corrida;
 
+    double insertRegister(const Corrida &corrida, const Arquivo &arquivo);
     void applyPart(const std::vector<Rota> &rotas, Corrida &corrida, Resultado &resultado);
     void insertLoads(const std::vector<Rota> &rotas, const QList<double> &romaneios, const VeiculosLidos &veiculos,
                      const Corrida &corrida);
