@@ -5,6 +5,8 @@
 #include "platform/base/Settings.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +22,13 @@ QString oneLine(const char *text)
 
 // The parts of a connection, by libpq keyword.
 using ConnectionParts = std::map<std::string, std::string>;
+
+// A connection string's value, quoted so that any character stays the value's.
+QString quoted(QString value)
+{
+    value.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
 
 // Adds the parts a connection string names; with skipWhereEnvironmentSays, not
 // those whose PG* variable is set, since the environment outranks the settings.
@@ -45,12 +54,40 @@ void addParts(ConnectionParts &parts, const QString &conninfo, bool skipWhereEnv
 void addSetting(ConnectionParts &parts, const char *keyword, const QString &setting)
 {
     const QString value = Settings::value(setting);
-    if (value.isEmpty())
+    if (!value.isEmpty())
+        addParts(parts, QLatin1String(keyword) + QLatin1Char('=') + quoted(value), true, setting);
+}
+
+bool isSet(const char *variable)
+{
+    return qEnvironmentVariableIsSet(variable);
+}
+
+// The server the settings name (DB_SERVER) is one whole: none of it applies when
+// --conninfo or the environment names a service, and its host, address and port
+// none when either names any of them; a mix could reach another server.
+void addServerSetting(ConnectionParts &parts, const ConnectionParts &given)
+{
+    const auto names = [&](const char *keyword, const char *variable) { return given.count(keyword) || isSet(variable); };
+    if (names("service", "PGSERVICE"))
         return;
-    // Quoted as a connection string's value, so that any character stays the value's.
-    QString quoted = value;
-    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
-    addParts(parts, QStringLiteral("%1='%2'").arg(QLatin1String(keyword), quoted), true, setting);
+    ConnectionParts server;
+    addParts(server, Settings::value(QStringLiteral("DB_SERVER")), true, QStringLiteral("DB_SERVER"));
+    if (names("host", "PGHOST") || names("hostaddr", "PGHOSTADDR") || names("port", "PGPORT")) {
+        for (const char *keyword : {"host", "hostaddr", "port"})
+            server.erase(keyword);
+    }
+    parts.insert(server.begin(), server.end());
+}
+
+// --conninfo: a connection string, a URI, or a database's name alone.
+ConnectionParts givenParts(const QString &conninfo)
+{
+    const bool bareName = !conninfo.isEmpty() && !conninfo.contains(QLatin1Char('='))
+                          && !conninfo.startsWith(QLatin1String("postgres"));
+    ConnectionParts given;
+    addParts(given, bareName ? QStringLiteral("dbname=") + quoted(conninfo) : conninfo, false, QStringLiteral("--conninfo"));
+    return given;
 }
 
 // Each part of the connection comes from the first that names it: --conninfo, the
@@ -60,14 +97,16 @@ void addSetting(ConnectionParts &parts, const char *keyword, const QString &sett
 // time out after the setting DB_CONNECT_TIMEOUT (seconds, 15 by default).
 PGconn *connect(const QString &conninfo)
 {
+    const ConnectionParts given = givenParts(conninfo);
     ConnectionParts parts;
     addSetting(parts, "connect_timeout", QStringLiteral("DB_CONNECT_TIMEOUT"));
-    if (!parts.count("connect_timeout") && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT"))
+    if (!parts.count("connect_timeout") && !isSet("PGCONNECT_TIMEOUT"))
         parts["connect_timeout"] = "15";
-    addParts(parts, Settings::value(QStringLiteral("DB_SERVER")), true, QStringLiteral("DB_SERVER"));
+    addServerSetting(parts, given);
     addSetting(parts, "user", QStringLiteral("DB_USER"));
     addSetting(parts, "password", QStringLiteral("DB_PASSWORD"));
-    addParts(parts, conninfo, false, QStringLiteral("--conninfo"));
+    for (const auto &[keyword, value] : given)
+        parts[keyword] = value;
     std::vector<const char *> keys;
     std::vector<const char *> values;
     for (const auto &[keyword, value] : parts) {
@@ -85,8 +124,9 @@ PGconn *connect(const QString &conninfo)
 QByteArray lockTimeout()
 {
     bool ok = false;
-    const int seconds = Settings::value(QStringLiteral("DB_LOCK_TIMEOUT"), QStringLiteral("60")).trimmed().toInt(&ok);
-    return QByteArray::number(ok && seconds > 0 ? seconds * 1000 : 0);
+    const qint64 seconds = Settings::value(QStringLiteral("DB_LOCK_TIMEOUT"), QStringLiteral("60")).trimmed().toLongLong(&ok);
+    // The server takes up to INT_MAX milliseconds; 0 waits without end.
+    return QByteArray::number(ok && seconds > 0 ? std::min<qint64>(seconds * 1000, INT_MAX) : 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "returns/ProvisionalLoads.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <iterator>
 
 namespace rot::returns {
@@ -233,11 +234,35 @@ void ImportChecks::gravaAnotadas()
     m_anotadas.clear();
 }
 
-void ImportChecks::nomeiaCargas(const ProvisionalLoads &cargas)
+void ImportChecks::nameProvisionalLoads(const ProvisionalLoads &cargas)
 {
     for (Inconsistencia &row : m_lista) {
         if (const double place = cargas.placeOf(row.romaneio); place > 0)
             row.romaneio = place;
+    }
+}
+
+void ImportChecks::forgetRows()
+{
+    m_lista.clear();
+    m_anotadas.clear();
+}
+
+void ImportChecks::lockOrders(const QList<double> &pedidos, double codigoEmpresa)
+{
+    constexpr qsizetype kPerStatement = 20000;
+    QList<double> ordenados = pedidos;
+    std::sort(ordenados.begin(), ordenados.end());
+    ordenados.erase(std::unique(ordenados.begin(), ordenados.end()), ordenados.end());
+    // In key order across the statements too.
+    for (qsizetype from = 0; from < ordenados.size(); from += kPerStatement) {
+        db::Query trava(m_db, QStringLiteral(
+            "SELECT P.SEQUENCIAL_PEDIDO FROM ORVEX_VEN.PEDIDO P"
+            " WHERE P.SEQUENCIAL_PEDIDO = ANY(:PEDIDOS::numeric[]) AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+            " ORDER BY P.SEQUENCIAL_PEDIDO FOR UPDATE OF P"));
+        trava.setParam(QStringLiteral("PEDIDOS"), ListaNumerica(ordenados.mid(from, kPerStatement)));
+        trava.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+        trava.open();
     }
 }
 
@@ -247,16 +272,6 @@ PedidosLidos ImportChecks::lePedidos(const QList<double> &pedidos, double codigo
     if (pedidos.isEmpty())
         return lidos;
     const QString lista = ListaNumerica(pedidos);
-    {
-        // In key order, so that two imports over the same orders never wait on each other crosswise.
-        db::Query trava(m_db, QStringLiteral(
-            "SELECT P.SEQUENCIAL_PEDIDO FROM ORVEX_VEN.PEDIDO P"
-            " WHERE P.SEQUENCIAL_PEDIDO = ANY(:PEDIDOS::numeric[]) AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
-            " ORDER BY P.SEQUENCIAL_PEDIDO FOR UPDATE OF P"));
-        trava.setParam(QStringLiteral("PEDIDOS"), lista);
-        trava.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-        trava.open();
-    }
     // A statement of its own: the locking one sees the loads of an import that
     // held the rows before as they were when it began.
     db::Query query(m_db, QStringLiteral(

@@ -111,9 +111,12 @@ public:
     void registraInconsistencia(double romaneio, double pedido, double codigoEmpresa, const QString &placa,
                                 const QString &descricao);
 
-    // Set-based form of the checks, for a run over many orders: one statement
-    // locks the company's orders among them, one more reads them once locked
-    // (so an import that tied them meanwhile is seen).
+    // Set-based form of the checks, for a run over many orders. lockOrders locks
+    // the company's orders among them, all of a run's at its start, in key order
+    // (so that two imports over the same orders never wait on each other
+    // crosswise); lePedidos then reads a part of them (an import that tied them
+    // before the lock was taken is seen).
+    void lockOrders(const QList<double> &pedidos, double codigoEmpresa);
     PedidosLidos lePedidos(const QList<double> &pedidos, double codigoEmpresa);
     // pedidoInconsistente against the orders read; the inconsistency is noted
     // and written with the next registraInconsistencia or gravaAnotadas.
@@ -134,7 +137,9 @@ public:
     // order's last row only).
     const Inconsistencias &inconsistencias() const { return m_lista; }
     // The rows' loads that the import numbered provisionally, named by their place in the file.
-    void nomeiaCargas(const ProvisionalLoads &cargas);
+    void nameProvisionalLoads(const ProvisionalLoads &cargas);
+    // A run that failed lists nothing: its error says why.
+    void forgetRows();
 
 private:
     QString plateCondition(const QString &placa) const;

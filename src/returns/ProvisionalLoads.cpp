@@ -7,8 +7,9 @@
 namespace rot::returns {
 
 namespace {
-// Room for a million loads a file under each server process id; far below the column's 15 digits.
-constexpr double kLoadsPerSession = 1e6;
+// Room for a hundred million loads a file under each server process id (at most
+// 2^22), still within the column's 15 digits.
+constexpr double kLoadsPerSession = 1e8;
 constexpr qsizetype kPairsPerStatement = 10000;
 } // namespace
 

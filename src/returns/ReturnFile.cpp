@@ -215,6 +215,20 @@ void ReturnStream::restart()
     m_done = false;
 }
 
+QList<double> ReturnStream::orders()
+{
+    restart();
+    QList<double> pedidos;
+    std::vector<Rota> parte;
+    while (nextPart(parte)) {
+        for (const Rota &rota : parte)
+            for (const Parada &parada : rota.paradas)
+                pedidos << parada.pedido;
+    }
+    restart();
+    return pedidos;
+}
+
 bool ReturnStream::nextPart(std::vector<Rota> &rotas)
 {
     rotas.clear();

@@ -98,6 +98,9 @@ public:
     void restart();
     // The next part's routes into rotas (emptied first); false when the file is done.
     bool nextPart(std::vector<Rota> &rotas);
+    // Every order the file routes, the whole file read once (a line that cannot
+    // be read stops it here), then back to the first line.
+    QList<double> orders();
     int percentRead() const { return m_reader.percentRead(); }
 
 private:

@@ -84,8 +84,10 @@ ImportResult RouteFileImporter::run(ReturnParser &parser, const QString &caminho
         }
     } catch (const Abort &) {
         // What stopped it was said already; the general message follows in words.
+        m_checks.forgetRows();
         return falha(tr("Operação interrompida."));
     } catch (const std::exception &error) {
+        m_checks.forgetRows();
         return falha(messageOf(error));
     }
 

@@ -62,10 +62,9 @@ struct RouteImport::Corrida {
 RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpresa, const Arquivo &arquivo)
 {
     Resultado resultado;
-    // The first part is read before anything is written: a file refused at its
-    // first lines leaves no trace.
-    std::vector<Rota> parte;
-    bool temParte = rotas.nextPart(parte);
+    // The whole file is read once before anything is written: a line that cannot
+    // be read leaves no trace, and every order it routes is locked at once.
+    const QList<double> pedidosDoArquivo = rotas.orders();
 
     db::TransactionGuard transaction(m_db);
     Corrida corrida(m_db, m_checks, m_idTipoDespesaPedagio);
@@ -80,17 +79,18 @@ RouteImport::Resultado RouteImport::apply(ReturnStream &rotas, double codigoEmpr
     resultado.idRetorno = corrida.idRetorno = insertRegister(corrida, arquivo);
     m_progress.showProgress(100, QCoreApplication::translate("RouteImport", "Importando arquivo %1...").arg(arquivo.nome));
     createTies();
+    m_checks.lockOrders(pedidosDoArquivo, codigoEmpresa);
 
-    while (temParte) {
+    std::vector<Rota> parte;
+    while (rotas.nextPart(parte)) {
         applyPart(parte, corrida, resultado);
         m_progress.setPosition(rotas.percentRead());
-        temParte = rotas.nextPart(parte);
     }
     resultado.ultimaRotaDiferente = corrida.roteirizador == Roteirizador::PathFindMonitoramento
                                     && corrida.ultimaRotaId != corrida.rotaIdReferencia;
 
     if (resultado.inconsistencias > 0) {
-        m_checks.nomeiaCargas(corrida.cargas);
+        m_checks.nameProvisionalLoads(corrida.cargas);
         transaction.rollback();
         return resultado;
     }

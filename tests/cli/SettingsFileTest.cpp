@@ -116,34 +116,46 @@ const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 TEST(CommandLineSettings, EachPartOfTheConnectionComesFromTheFirstThatNamesIt)
 {
+    // %1 in a server or --conninfo stands for the listener's port.
     struct Case {
         const char *name;
+        const char *server; // DB_SERVER
         const char *environmentUser; // PGUSER, when set
         const char *conninfo;
         const char *user;
         const char *database;
     };
+    const char *const listening = "host=127.0.0.1 port=%1 dbname=erp_remoto sslmode=disable";
     const Case cases[] = {
-        {"the settings file alone", nullptr, "", "ana", "erp_remoto"},
-        {"the environment outranks the settings", "bia", "", "bia", "erp_remoto"},
-        {"--conninfo outranks both", "bia", "user=caio dbname=outro", "caio", "outro"},
+        {"the settings file alone", listening, nullptr, "", "ana", "erp_remoto"},
+        {"the environment outranks the settings", listening, "bia", "", "bia", "erp_remoto"},
+        {"--conninfo outranks both", listening, "bia", "user=caio dbname=outro", "caio", "outro"},
+        {"a database's name alone", listening, nullptr, "outro", "ana", "outro"},
+        // The server's address does not survive a host given elsewhere: it would
+        // win over that host and reach another server.
+        {"the server's address goes with its host", "hostaddr=203.0.113.1 port=1 dbname=erp_remoto sslmode=disable",
+         nullptr, "host=127.0.0.1 port=%1", "ana", "erp_remoto"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PasswordListener listener;
         QTemporaryDir dir;
+        const QString port = QString::number(listener.port());
+        const auto withPort = [&](const char *text) {
+            const QString read = QString::fromLatin1(text);
+            return read.contains(QLatin1String("%1")) ? read.arg(port) : read;
+        };
         const QString path = writeSettings(
             dir,
-            QStringLiteral("DB_SERVER=\"host=127.0.0.1 port=%1 dbname=erp_remoto sslmode=disable\"\nDB_USER=ana\n"
-                           "DB_PASSWORD=\"s3nha 'com' \\\\ barra\"\n")
-                .arg(listener.port())
+            QStringLiteral("DB_SERVER=\"%1\"\nDB_USER=ana\nDB_PASSWORD=\"s3nha 'com' \\\\ barra\"\n")
+                .arg(withPort(c.server))
                 .toUtf8(),
             kOwnerOnly);
         QProcessEnvironment environment = withSettings(path);
         if (c.environmentUser)
             environment.insert(QStringLiteral("PGUSER"), QLatin1String(c.environmentUser));
 
-        const ProgramOutcome outcome = runProgram({"console", "pending"}, QLatin1String(c.conninfo), environment);
+        const ProgramOutcome outcome = runProgram({"console", "pending"}, withPort(c.conninfo), environment);
         const Heard heard = listener.heard();
 
         EXPECT_EQ(heard.user, QLatin1String(c.user));
@@ -176,6 +188,8 @@ TEST(CommandLineSettings, AMissingFileOrAPasswordOthersCanReadStopsTheRunInWords
         {"a password the group can read", "ROLE_PASSWORD=x\n", kOwnerOnly | QFile::ReadGroup, true},
         {"a password only its owner reads", "DB_PASSWORD=x\n", kOwnerOnly, false},
         {"no password, all can read", "DB_CONNECT_TIMEOUT=5\n", kOwnerOnly | QFile::ReadOther, false},
+        {"a password with a comma, unquoted", "DB_PASSWORD=a,b\n", kOwnerOnly | QFile::ReadOther, true},
+        {"a password inside the server's string", "DB_SERVER=\"host=x password=y\"\n", kOwnerOnly | QFile::ReadOther, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -105,6 +105,18 @@ TEST_F(PathFindImport, AFileReadInPartsIsImportedAsInOne)
     EXPECT_EQ(inconsistencyTexts(), QStringLiteral("104|ABC-1234|O pedido já está vinculado ao romaneio 1."));
     EXPECT_EQ(inconsistencias.back().romaneio, 3);
     EXPECT_EQ(db.scalar(sequence), before);
+
+    // A line that cannot be read, after parts that could: the file is read whole
+    // before anything is written, and the failed run lists nothing.
+    const QString broken = file({header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")),
+                                 stop(QStringLiteral("ABC-1234"), 1, 105),
+                                 header(QStringLiteral("ABC-1234"), 1, QStringLiteral("10"), QStringLiteral("0")),
+                                 stop(QStringLiteral("ABC-1234"), 1, 105),
+                                 header(QStringLiteral("ABC-1234"), 1, QStringLiteral("1x"), QStringLiteral("0"))});
+    dialogs.expectMessage(ui::MessageKind::Error, kFalha + QStringLiteral("Linha 5: '1x' não é um número válido."));
+    EXPECT_EQ(import(Roteirizador::PathFind, broken).outcome, returns::ImportResult::Outcome::Failed);
+    EXPECT_TRUE(inconsistencias.empty());
+    EXPECT_EQ(db.scalar(sequence), before);
 }
 
 class PathFindTolls : public PathFindImport, public testing::WithParamInterface<int> {};

@@ -27,13 +27,24 @@ QString configFile()
     return QDir::homePath() + QStringLiteral("/.config/roteirizacao/roteirizacao.ini");
 }
 
+// An unquoted value with a comma reads as a list: it is the text as written.
+QString textOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
+}
+
 bool holdsPassword(const QString &path)
 {
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QStringLiteral("roteirizacao"));
     const QStringList keys = file.childKeys();
     return std::any_of(keys.begin(), keys.end(), [&](const QString &key) {
-        return key.contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive) && !file.value(key).toString().isEmpty();
+        const QString text = textOf(file.value(key));
+        if (key.contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive))
+            return !text.isEmpty();
+        // A connection string may carry one too.
+        return key.compare(QLatin1String("DB_SERVER"), Qt::CaseInsensitive) == 0
+               && text.contains(QLatin1String("password"), Qt::CaseInsensitive);
     });
 }
 } // namespace
@@ -65,7 +76,7 @@ QString Settings::value(const QString &name, const QString &fallback)
     if (!fileProblem().isEmpty())
         return fallback;
     QSettings file(configFile(), QSettings::IniFormat);
-    return file.value(QStringLiteral("roteirizacao/") + name, fallback).toString();
+    return textOf(file.value(QStringLiteral("roteirizacao/") + name, fallback));
 }
 
 QString Settings::required(const QString &name)
