@@ -70,9 +70,9 @@ int exportCommand(const QStringList &arguments)
     const bool platform = system.sendsThroughPlatform();
     if (platform && resend)
         throw UsageError(QStringLiteral("a company on the trip-monitoring layout sends pending orders only, not --resend"));
-    // A system whose writers read the orders themselves needs a few of the list's
-    // columns, so a month of orders takes little memory; the SEFAZ check then reads
-    // the clients of the orders it consults by itself.
+    // A system that names the list's columns its writers read holds only those, so
+    // a month of orders takes less memory; the SEFAZ check then reads the clients
+    // of the orders it consults by itself.
     QStringList fields = system.orderListFields();
     const bool narrow = !fields.isEmpty();
     if (narrow)

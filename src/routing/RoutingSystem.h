@@ -74,8 +74,8 @@ public:
     // The selection written to the files of this system, which wait in context.files.
     virtual ExportedOrders writeOrders(const ExportContext &context, const OrderSelection &selection) const = 0;
     // The order list's columns writeOrders reads beyond SEQUENCIAL_PEDIDO and
-    // SELECIONADO, for a system whose writers read the orders from the database
-    // themselves: a run of a month of orders then holds only those. Empty: all.
+    // SELECIONADO (the writers read the rest from the database themselves): a run
+    // of a month of orders then holds only those. Empty: all.
     virtual QStringList orderListFields() const { return {}; }
 
     // The initial loads; a writer that failed said why. PathFind's files by default.

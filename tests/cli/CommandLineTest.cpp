@@ -87,6 +87,7 @@ TEST_F(CommandLineTest, ExportWritesTheSameBytesAsTheScreen)
         QStringList files;
     };
     const Case cases[] = {
+        {"Generic", 1, QStringLiteral("Arquivo gerado com sucesso!"), {"CLI15032024_142000.txt", "PED15032024_142000.txt"}},
         {"Roadnet", 5, QStringLiteral("Arquivos gerados com sucesso!"),
          {"Pedido-15-03-2024.txt", "Produto-15-03-2024.txt"}},
         {"PathFind", 3, QStringLiteral("Arquivos gerados com sucesso!"),
@@ -96,6 +97,9 @@ TEST_F(CommandLineTest, ExportWritesTheSameBytesAsTheScreen)
         SCOPED_TRACE(c.name);
         const QString screenFolder = QDir(byScreen.path()).filePath(QLatin1String(c.name));
         const QString programFolder = QDir(byProgram.path()).filePath(QLatin1String(c.name));
+        // The generic layout writes into an existing folder only.
+        QDir().mkpath(screenFolder);
+        QDir().mkpath(programFolder);
         exportThroughScreen(c.layout, screenFolder, {10, 12}, c.success);
 
         setParameters(c.layout, programFolder);

@@ -17,6 +17,15 @@ ScreenMode GenericRouting::screenMode() const
     return mode;
 }
 
+QStringList GenericRouting::orderListFields() const
+{
+    // The columns of its two files and the status rows' situation, nothing more.
+    return {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("PEDIDO_INATIVO"), QStringLiteral("TOTAL_PESO"),
+            QStringLiteral("TOTAL_QTDE"), QStringLiteral("SITUACAO"), QStringLiteral("RAZAO_SOCIAL"),
+            QStringLiteral("ENDERECO"), QStringLiteral("CIDADE"), QStringLiteral("ESTADO"), QStringLiteral("CEP"),
+            QStringLiteral("TELEFONE"), QStringLiteral("FAX")};
+}
+
 void GenericRouting::refuseNothingTicked(const ExportContext &context) const
 {
     refuseNothingSelected(context);

@@ -8,6 +8,7 @@ namespace rot::routing {
 class GenericRouting : public RoutingSystem {
 public:
     ScreenMode screenMode() const override;
+    QStringList orderListFields() const override;
     [[noreturn]] void refuseNothingTicked(const ExportContext &context) const override;
     ExportedOrders writeOrders(const ExportContext &context, const OrderSelection &selection) const override;
 };
