@@ -58,17 +58,12 @@ void addSetting(ConnectionParts &parts, const char *keyword, const QString &sett
         addParts(parts, QLatin1String(keyword) + QLatin1Char('=') + quoted(value), true, setting);
 }
 
-bool isSet(const char *variable)
-{
-    return qEnvironmentVariableIsSet(variable);
-}
-
 // The server the settings name (DB_SERVER) is one whole: none of it applies when
 // --conninfo or the environment names a service, and its host, address and port
 // none when either names any of them; a mix could reach another server.
 void addServerSetting(ConnectionParts &parts, const ConnectionParts &given)
 {
-    const auto names = [&](const char *keyword, const char *variable) { return given.count(keyword) || isSet(variable); };
+    const auto names = [&](const char *keyword, const char *variable) { return given.count(keyword) || qEnvironmentVariableIsSet(variable); };
     if (names("service", "PGSERVICE"))
         return;
     ConnectionParts server;
@@ -100,7 +95,7 @@ PGconn *connect(const QString &conninfo)
     const ConnectionParts given = givenParts(conninfo);
     ConnectionParts parts;
     addSetting(parts, "connect_timeout", QStringLiteral("DB_CONNECT_TIMEOUT"));
-    if (!parts.count("connect_timeout") && !isSet("PGCONNECT_TIMEOUT"))
+    if (!parts.count("connect_timeout") && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT"))
         parts["connect_timeout"] = "15";
     addServerSetting(parts, given);
     addSetting(parts, "user", QStringLiteral("DB_USER"));

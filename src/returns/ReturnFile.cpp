@@ -66,14 +66,6 @@ QStringView columns(QStringView line, int from, int count)
     return line.mid(from - 1, count).trimmed();
 }
 
-int RetornoRotas::paradas() const
-{
-    int total = 0;
-    for (const Rota &rota : rotas)
-        total += int(rota.paradas.size());
-    return total;
-}
-
 int returnFileLimitMb()
 {
     bool ok = false;

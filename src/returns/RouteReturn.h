@@ -32,11 +32,10 @@ struct Rota {
 // Routing systems whose return comes as a file.
 enum class Roteirizador { Roadnet, PathFind, PathFindMonitoramento };
 
-// A return file turned into plain values, before anything is written.
+// The routes a parser has read from a return file and not yet handed over, as plain values.
 struct RetornoRotas {
     Roteirizador roteirizador = Roteirizador::Roadnet;
     std::vector<Rota> rotas;
-    int paradas() const;
 };
 
 } // namespace rot::returns
